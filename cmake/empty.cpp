@@ -1,0 +1,1 @@
+// Placeholder so that a library whose folder holds only headers still builds.

@@ -1,0 +1,49 @@
+#include "platform/backends/headless/headless_platform.h"
+
+#include <cstdio>
+
+bool THeadlessPlatform::createWindow(const std::string& caption_utf8, int32_t left, int32_t top,
+                                     int32_t client_w, int32_t client_h) {
+  caption_ = caption_utf8;
+  left_ = left;
+  top_ = top;
+  frame_w_ = client_w;
+  frame_h_ = client_h;
+  frame_.assign(static_cast<size_t>(client_w) * client_h * 3, 0);
+  window_open_ = true;
+  return true;
+}
+
+bool THeadlessPlatform::pollEvent(TPlatformEvent& ev) {
+  if (queue_.empty()) return false;
+  ev = queue_.front();
+  queue_.pop_front();
+  if (ev.kind == TPlatformEvent::Kind::MouseMove || ev.kind == TPlatformEvent::Kind::MouseUp) {
+    pointer_x_ = ev.x;
+    pointer_y_ = ev.y;
+  }
+  return true;
+}
+
+void THeadlessPlatform::present(const uint8_t* rgb, int32_t w, int32_t h) {
+  frame_w_ = w;
+  frame_h_ = h;
+  frame_.assign(rgb, rgb + static_cast<size_t>(w) * h * 3);
+  ++present_count_;
+}
+
+void THeadlessPlatform::messageBox(const std::string& text_utf8, const std::string& caption_utf8) {
+  messages_.push_back({text_utf8, caption_utf8});
+}
+
+bool THeadlessPlatform::pointerInClient(int32_t& x, int32_t& y) {
+  if (pointer_x_ < 0 || pointer_y_ < 0) return false;
+  x = pointer_x_;
+  y = pointer_y_;
+  return true;
+}
+
+void THeadlessPlatform::sleepMs(uint32_t ms) {
+  if (sleep_hook_) sleep_hook_(ms);
+  now_ms_ += ms;
+}

@@ -1,0 +1,71 @@
+#pragma once
+// The backend without a screen: a virtual millisecond clock that every sleep advances at once,
+// an injected event queue, message boxes recorded and dismissed, the last presented frame kept.
+// Tests, the runner and velmor-scene --headless use it.
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+struct TRecordedMessage {
+  std::string text_utf8;
+  std::string caption_utf8;
+};
+
+class THeadlessPlatform : public TPlatform {
+ public:
+  bool createWindow(const std::string& caption_utf8, int32_t left, int32_t top, int32_t client_w,
+                    int32_t client_h) override;
+  void destroyWindow() override { window_open_ = false; }
+  void raiseWindow() override { ++raise_count_; }
+  bool pollEvent(TPlatformEvent& ev) override;
+  void pushEvent(const TPlatformEvent& ev) override { queue_.push_back(ev); }
+  void present(const uint8_t* rgb, int32_t w, int32_t h) override;
+  void messageBox(const std::string& text_utf8, const std::string& caption_utf8) override;
+  bool pointerInClient(int32_t& x, int32_t& y) override;
+  uint64_t nowMs() override { return now_ms_; }
+  void sleepMs(uint32_t ms) override;
+  uint64_t clockSeed() override { return seed_; }
+  bool headless() const override { return true; }
+
+  // Test and runner side.
+  void setClockSeed(uint64_t s) { seed_ = s; }
+  void setPointer(int32_t x, int32_t y) {
+    pointer_x_ = x;
+    pointer_y_ = y;
+  }
+  size_t pendingEvents() const { return queue_.size(); }
+  // Called on every sleep, before the clock advances; lets a driver feed events while the
+  // game waits (the runner's script, a test's scripted clicks).
+  void setSleepHook(std::function<void(uint32_t)> hook) { sleep_hook_ = std::move(hook); }
+
+  const std::vector<TRecordedMessage>& messages() const { return messages_; }
+  void clearMessages() { messages_.clear(); }
+  const std::vector<uint8_t>& lastFrame() const { return frame_; }
+  int32_t frameWidth() const { return frame_w_; }
+  int32_t frameHeight() const { return frame_h_; }
+  uint64_t presentCount() const { return present_count_; }
+  bool windowOpen() const { return window_open_; }
+  const std::string& caption() const { return caption_; }
+  int32_t windowLeft() const { return left_; }
+  int32_t windowTop() const { return top_; }
+  int raiseCount() const { return raise_count_; }
+
+ private:
+  std::deque<TPlatformEvent> queue_;
+  std::vector<TRecordedMessage> messages_;
+  std::vector<uint8_t> frame_;
+  int32_t frame_w_ = 0, frame_h_ = 0;
+  uint64_t present_count_ = 0;
+  uint64_t now_ms_ = 0;
+  uint64_t seed_ = 12345;
+  int32_t pointer_x_ = -1, pointer_y_ = -1;
+  bool window_open_ = false;
+  std::string caption_;
+  int32_t left_ = 0, top_ = 0;
+  int raise_count_ = 0;
+  std::function<void(uint32_t)> sleep_hook_;
+};
