@@ -4,11 +4,18 @@
 
 TEST(Cp932, RoundTripsGameText) {
   // The wave dash and the full-width tilde must survive a round trip (Microsoft's table).
-  for (const char* s : {"ヴェルモア v1.1", "すでに起動されています。", "〜～", "ロスカル・ノア", "ＭＳ Ｐゴシック"}) {
+  for (const char* s : {"ヴェルモア v1.1", "すでに起動されています。", "～－", "ロスカル・ノア", "ＭＳ Ｐゴシック"}) {
     std::string back;
     ASSERT_TRUE(toUtf8Exact(sj(s), back)) << s;
     EXPECT_EQ(back, s);
   }
+}
+
+TEST(Cp932, WaveDashBytesRoundTrip) {
+  // 0x8160 (the wave dash of game text) must come back as the same two bytes.
+  const std::string bytes("\x81\x60\x81\x7C", 4);
+  EXPECT_EQ(sj(toUtf8(bytes)), bytes);
+  EXPECT_EQ(sj("〜"), std::string("\x81\x60", 2));
 }
 
 TEST(Cp932, LeadBytesAndReplacement) {
