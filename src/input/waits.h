@@ -1,0 +1,19 @@
+#pragma once
+// Timed waits and the standard wait for a choice. Game logic waits only through these, which
+// let the window process its events (the mouse handlers run inside them).
+#include <cstdint>
+
+extern int32_t click_result;  // the waiting screen's input mode; 999 chosen, 998 cancelled
+extern int32_t choice_index;
+extern bool wait_skipped;
+extern bool cell_ok;
+extern int32_t corridor_room;
+
+// Lets the window handle every pending event: mouse events go to the pair in force, a close
+// runs the close step, sound end reports go to the sound player.
+void processMessages();
+// True when the whole time passed; false when cut short by SkipWait or the program stopped.
+bool WaitTime(int32_t ms);
+void SkipWait();
+// False when the program stopped.
+bool WaitChoice(int32_t mode);
