@@ -7,6 +7,8 @@ scripts/install-deps.sh
 if [ "${VELMOR_SANITIZE:-0}" = 1 ]; then
   dir=build-asan
   extra="-DVELMOR_ASAN=ON -DVELMOR_UBSAN=ON -DVELMOR_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug"
+  LSAN_OPTIONS="suppressions=$(pwd)/scripts/lsan.supp:print_suppressions=0"
+  export LSAN_OPTIONS
 else
   dir=build
   extra=""
