@@ -35,7 +35,7 @@ inline constexpr int32_t kDialogSlot = -1;
 inline constexpr int32_t kChoiceRows = 6;
 
 struct TAdvState {
-  bool scene_running = false;
+  int32_t scene_running = 0;  // 1 while a scene runs; the effects watch it
   int32_t scene_wait = kSceneWaitNone;
   int32_t line_index = -1;
   std::string text_buffer;
@@ -47,6 +47,7 @@ struct TAdvState {
   std::array<THitRect, kChoiceRows> choice_rects{};
   int32_t chosen_row = -1;
   int32_t slide_speed = 50;
+  bool font_italic = false;  // kept for "@font"; the glyph renderer has no italic face
   std::vector<std::string> lines;
   std::string path;  // the scene file, as the caller named it
   TMouseHandlers saved_handlers;
