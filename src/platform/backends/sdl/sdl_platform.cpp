@@ -62,6 +62,8 @@ bool TSdlPlatform::createWindow(const std::string& caption_utf8, int32_t left, i
     // Closing the window is our Close event; SDL_QUIT then only comes from signals.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // A click that activates the window also counts, as players expect of a desktop window.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
       std::fprintf(stderr, "velmor: no display for the window: %s\n", SDL_GetError());
       return false;
@@ -69,11 +71,21 @@ bool TSdlPlatform::createWindow(const std::string& caption_utf8, int32_t left, i
     s_->video_up = true;
   }
 
-  // Hidden until the frame hints are set: some window managers read them only at mapping.
+  // Hidden until it is complete: a renderer may recreate the window underneath (to add OpenGL
+  // to it), which drops any hints set before, and some window managers read hints at mapping.
   s_->window = SDL_CreateWindow(caption_utf8.c_str(), left, top, client_w, client_h,
                                 SDL_WINDOW_HIDDEN);
   if (s_->window == nullptr) {
     std::fprintf(stderr, "velmor: cannot open the window: %s\n", SDL_GetError());
+    return false;
+  }
+  s_->renderer = SDL_CreateRenderer(s_->window, -1, 0);
+  if (s_->renderer == nullptr) {
+    s_->renderer = SDL_CreateRenderer(s_->window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (s_->renderer == nullptr) {
+    std::fprintf(stderr, "velmor: cannot draw into the window: %s\n", SDL_GetError());
+    destroyWindow();
     return false;
   }
   setFixedFrameHints(s_->window);
@@ -85,15 +97,6 @@ bool TSdlPlatform::createWindow(const std::string& caption_utf8, int32_t left, i
                                &border_right) == 0 &&
       (border_top > 0 || border_left > 0)) {
     SDL_SetWindowPosition(s_->window, left + border_left, top + border_top);
-  }
-
-  s_->renderer = SDL_CreateRenderer(s_->window, -1, 0);
-  if (s_->renderer == nullptr) s_->renderer = SDL_CreateRenderer(s_->window, -1,
-                                                                 SDL_RENDERER_SOFTWARE);
-  if (s_->renderer == nullptr) {
-    std::fprintf(stderr, "velmor: cannot draw into the window: %s\n", SDL_GetError());
-    destroyWindow();
-    return false;
   }
   SDL_SetRenderDrawColor(s_->renderer, 0, 0, 0, 255);
   SDL_RenderClear(s_->renderer);
