@@ -1,5 +1,6 @@
 #include "platform/audio.h"
 
+#include "platform/platform.h"
 #include "platform/virtual_audio.h"
 
 namespace {
@@ -17,5 +18,11 @@ TAudio& audio() {
 void installAudio(std::unique_ptr<TAudio> a) { slot() = std::move(a); }
 
 std::unique_ptr<TAudio> makeSilentAudio() {
-  return std::make_unique<TVirtualAudio>(nullptr, false);
+  auto report = [](int32_t voice) {
+    TPlatformEvent ev;
+    ev.kind = TPlatformEvent::Kind::SoundEnded;
+    ev.channel = voice;
+    if (platformInstalled()) platform().pushEvent(ev);
+  };
+  return std::make_unique<TVirtualAudio>(nullptr, report, false);
 }

@@ -65,17 +65,14 @@ class TTrackReader {
 // that breaks off counts up to its last whole event, as players treat it.
 uint64_t walkTrack(TTrackReader r, std::vector<TTempoChange>& tempi) {
   uint64_t tick = 0, last = 0;
-  uint8_t status = 0;
+  uint8_t running = 0;  // the last channel status; kept across meta events, as players do
   while (!r.done()) {
     uint32_t delta;
     uint8_t first;
     if (!r.varLen(delta) || !r.byte(first)) break;
     tick += delta;
-    if (first >= 0x80) {
-      status = first;
-    } else if (status < 0x80 || status >= 0xF0) {
-      break;  // running status without a status to run on
-    }
+    const uint8_t status = first >= 0x80 ? first : running;
+    if (status < 0x80) break;  // a data byte with no status to run on
     if (status == 0xFF) {
       uint8_t type;
       uint32_t len;
@@ -86,7 +83,6 @@ uint64_t walkTrack(TTrackReader r, std::vector<TTempoChange>& tempi) {
       }
       r.skip(len);
       last = tick;
-      status = 0;
       if (type == 0x2F) break;  // end of track
       continue;
     }
@@ -94,10 +90,10 @@ uint64_t walkTrack(TTrackReader r, std::vector<TTempoChange>& tempi) {
       uint32_t len;
       if (!r.varLen(len) || !r.skip(len)) break;
       last = tick;
-      status = 0;
       continue;
     }
     if (status >= 0xF0) break;  // no other system message belongs in a file
+    running = status;
     const int data_bytes = (status & 0xF0) == 0xC0 || (status & 0xF0) == 0xD0 ? 1 : 2;
     const int still_to_read = first >= 0x80 ? data_bytes : data_bytes - 1;
     if (!r.skip(static_cast<uint32_t>(still_to_read))) break;

@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "platform/clip_length.h"
-#include "platform/platform.h"
 
-TVirtualAudio::TVirtualAudio(std::function<uint64_t()> clock, bool keep_log)
-    : clock_(std::move(clock)), keep_log_(keep_log) {}
+TVirtualAudio::TVirtualAudio(std::function<uint64_t()> clock,
+                             std::function<void(int32_t)> report, bool keep_log)
+    : clock_(std::move(clock)), report_(std::move(report)), keep_log_(keep_log) {}
 
 int32_t TVirtualAudio::createVoice(TAudioKind kind) {
   const int32_t handle = next_handle_++;
@@ -86,10 +86,7 @@ bool TVirtualAudio::rewind(int32_t voice) {
   TVoice* v = find(voice);
   if (failing("rewind", voice) || !v || v->mode == TAudioMode::Closed) return false;
   note("rewind " + std::to_string(voice));
-  if (v->playing) {
-    endPlay(voice, *v, false);
-    v->mode = TAudioMode::Stopped;
-  }
+  if (v->playing) endPlay(voice, *v, false);
   v->position = 0;
   return true;
 }
@@ -122,7 +119,6 @@ void TVirtualAudio::advanceTo(uint64_t now_ms) {
 bool TVirtualAudio::finish(int32_t voice) {
   TVoice* v = find(voice);
   if (!v || !v->playing) return false;
-  v->mode = TAudioMode::Stopped;
   endPlay(voice, *v, true);
   return true;
 }
@@ -167,11 +163,9 @@ int64_t TVirtualAudio::livePosition(const TVoice& v) const {
 void TVirtualAudio::endPlay(int32_t handle, TVoice& v, bool ran_out) {
   v.position = ran_out ? v.length : livePosition(v);
   v.playing = false;
+  if (v.mode == TAudioMode::Playing) v.mode = TAudioMode::Stopped;
   note("end " + std::to_string(handle) + (ran_out ? " ran out" : " cut"));
-  TPlatformEvent ev;
-  ev.kind = TPlatformEvent::Kind::SoundEnded;
-  ev.channel = handle;
-  if (platformInstalled()) platform().pushEvent(ev);
+  if (report_) report_(handle);
 }
 
 void TVirtualAudio::note(const std::string& line) {

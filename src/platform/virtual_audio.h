@@ -12,8 +12,10 @@
 
 class TVirtualAudio : public TAudio {
  public:
-  // clock == nullptr: plays never run out by themselves. keep_log: record every call.
-  TVirtualAudio(std::function<uint64_t()> clock, bool keep_log);
+  // clock == nullptr: plays never run out by themselves. report: sends a play's end report
+  // (a SoundEnded event for the voice). keep_log: record every call.
+  TVirtualAudio(std::function<uint64_t()> clock, std::function<void(int32_t voice)> report,
+                bool keep_log);
 
   int32_t createVoice(TAudioKind kind) override;
   void destroyVoice(int32_t voice) override;
@@ -60,6 +62,7 @@ class TVirtualAudio : public TAudio {
   void note(const std::string& line);
 
   std::function<uint64_t()> clock_;
+  std::function<void(int32_t)> report_;
   bool keep_log_;
   std::map<int32_t, TVoice> voices_;
   int32_t next_handle_ = 1;
