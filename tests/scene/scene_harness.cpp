@@ -125,7 +125,7 @@ void SceneTest::play(const std::string& file, const std::string& label,
       return;
     }
     if (!queue.empty() && queue.front().at_ms >= 0) {
-      if (now >= queue.front().at_ms) {
+      if (now - static_cast<int64_t>(started_ms) >= queue.front().at_ms) {
         push(queue.front());
         queue.pop_front();
       }

@@ -17,7 +17,7 @@ struct TSceneAction {
   enum class Kind { Click, Move, Close };
   Kind kind = Kind::Click;
   int32_t x = 0, y = 0;
-  int64_t at_ms = -1;  // -1: when the scene waits for the player; else at this virtual time
+  int64_t at_ms = -1;  // -1: when the scene waits for the player; else this long after the start
 };
 
 inline TSceneAction clickWhenAsked(int32_t x = 400, int32_t y = 300) {
