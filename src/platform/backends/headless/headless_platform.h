@@ -41,6 +41,10 @@ class THeadlessPlatform : public TPlatform {
   // Called on every sleep, before the clock advances; lets a driver feed events while the
   // game waits (the runner's script, a test's scripted clicks).
   void setSleepHook(std::function<void(uint32_t)> hook) { sleep_hook_ = std::move(hook); }
+  // Called after every sleep with the advanced clock; the headless audio ends its plays here.
+  void setTimeListener(std::function<void(uint64_t now_ms)> listener) {
+    time_listener_ = std::move(listener);
+  }
 
   const std::vector<TRecordedMessage>& messages() const { return messages_; }
   void clearMessages() { messages_.clear(); }
@@ -68,4 +72,5 @@ class THeadlessPlatform : public TPlatform {
   int32_t left_ = 0, top_ = 0;
   int raise_count_ = 0;
   std::function<void(uint32_t)> sleep_hook_;
+  std::function<void(uint64_t)> time_listener_;
 };
