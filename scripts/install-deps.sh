@@ -3,7 +3,7 @@
 set -e
 PKGS="build-essential cmake pkg-config git
   libsdl2-dev libx11-dev libsdl2-ttf-dev libsdl2-mixer-dev libfontconfig-dev libtomlplusplus-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
   fonts-ipafont-gothic fonts-ipafont-mincho timgm6mb-soundfont
   librsvg2-bin abcmidi sox
   xvfb xdotool x11-utils"
