@@ -24,6 +24,11 @@ class THeadlessPlatform : public TPlatform {
   bool pollEvent(TPlatformEvent& ev) override;
   void pushEvent(const TPlatformEvent& ev) override { queue_.push_back(ev); }
   void present(const uint8_t* rgb, int32_t w, int32_t h) override;
+  const uint8_t* presentedFrame(int32_t& w, int32_t& h) override {
+    w = frame_w_;
+    h = frame_h_;
+    return present_count_ > 0 ? frame_.data() : nullptr;
+  }
   void messageBox(const std::string& text_utf8, const std::string& caption_utf8) override;
   bool pointerInClient(int32_t& x, int32_t& y) override;
   uint64_t nowMs() override { return now_ms_; }
