@@ -2,6 +2,7 @@
 
 #include "gfx/pack_format.h"
 #include "gfx/picture.h"
+#include "platform/bmp_decode.h"
 #include "platform/files.h"
 #include "platform/le_bytes.h"
 #include "tools/temp_folder.h"
@@ -22,11 +23,12 @@ TRgbaImage sprite() {
   return img;
 }
 
+// Reads a pixel back with the game's own BMP reader.
 TColor bmpPixel(const std::vector<uint8_t>& bmp, int x, int y) {
-  const int32_t w = readI32LE(bmp.data() + 18), h = readI32LE(bmp.data() + 22);
-  const size_t row = (static_cast<size_t>(w) * 3 + 3) & ~size_t{3};
-  const uint8_t* p = bmp.data() + 54 + static_cast<size_t>(h - 1 - y) * row + x * 3;
-  return {p[2], p[1], p[0]};
+  TDecodedImage img;
+  if (!decodeBmp(bmp.data(), bmp.size(), img)) return {1, 2, 3};
+  const uint8_t* p = &img.rgb[(static_cast<size_t>(y) * img.width + x) * 3];
+  return {p[0], p[1], p[2]};
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "velmor-lint/linted_pack.h"
-#include "velmor-pack/bmp_encode.h"
+#include "platform/bmp_decode.h"
 #include "velmor-pack/pack_tool.h"
 
 namespace {
@@ -26,13 +26,15 @@ std::string expectation(const TPictureUse& u) {
 }
 
 void checkSize(const TLintedPack& p, const TPictureUse& u, int n, TLintReport& report) {
+  // Decoded with the game's own reader, so what passes here is what the game can load.
   const std::vector<uint8_t>& bytes = p.entries[n].data;
-  int32_t w = 0, h = 0;
+  TDecodedImage image;
   std::string error;
-  if (!readBmpSize(bytes, w, h, error)) {
+  if (!decodeBmp(bytes.data(), bytes.size(), image, &error)) {
     p.reportEntry(report, n, u.what + std::string(": ") + error);
     return;
   }
+  const int w = image.width, h = image.height;
   const bool fits = u.sheet_columns > 0 ? sheetFits(u, w, h) : (w == u.width && h == u.height);
   if (!fits)
     p.reportEntry(report, n,
