@@ -5,6 +5,8 @@
 
 #include "gfx/pack_format.h"
 #include "platform/files.h"
+#include "state/table_image.h"
+#include "state/table_records.h"
 #include "tools/temp_folder.h"
 #include "velmor-lint/rule_set.h"
 #include "velmor-pack/bmp_encode.h"
@@ -136,23 +138,34 @@ TEST_F(LintRules, EachRuleFailsOnItsBadPack) {
   std::filesystem::rename(folder_->file("gone"), folder_->file("pic_box.dat"));
 }
 
-TEST_F(LintRules, CountsAndReferencesComeFromOtherRuleSets) {
-  // A table rule set that found 21 box kinds and a scene rule set that names a picture.
+TEST_F(LintRules, CountsComeFromTheTablesAndReferencesFromOtherRuleSets) {
+  // Tables with 21 box kinds and a party that walks as picture 5 (pic3 entry 14).
+  std::vector<TBoxData> boxes(21);
+  std::vector<TPartyData> parties(1);
+  parties[0].picture = 5;
+  parties[0].portrait = 3;
+  std::string error;
+  ASSERT_TRUE(writeFileAtomic(folder_->file("boxdata.dat"),
+                              buildTableImage(std::span<const TBoxData>(boxes)), &error));
+  ASSERT_TRUE(writeFileAtomic(folder_->file("partydata.dat"),
+                              buildTableImage(std::span<const TPartyData>(parties)), &error));
+  // And a scene rule set that names two pack entries.
   std::vector<TLintRuleSet> sets = lintRuleSets();
-  sets.push_back({"tables and scenes",
+  sets.push_back({"scenes",
                   [](const TLintInput&, TLintFacts& f, TLintReport&) {
-                    f.box_pictures = lintRange(21);
-                    f.party_walk_pictures = {0, 5};
                     f.references.push_back({"pic2.dat", 9, "scenes/base.txt:3"});
                     f.references.push_back({"pic9.dat", 0, "scenes/base.txt:4"});
                   },
                   nullptr});
   const TLintReport r = runLint({data(), ""}, sets);
+  std::filesystem::remove(folder_->file("boxdata.dat"));
+  std::filesystem::remove(folder_->file("partydata.dat"));
   EXPECT_TRUE(hasIssue(r, data() + "/pic_box.dat: entry 20 is missing: treasure box picture"))
       << allIssues(r);
   EXPECT_TRUE(hasIssue(r, data() + "/pic3.dat: entry 14 (14.bmp): walking figure (eight 25 x 40 "
                                    "frames) is 792 x 616"))
       << allIssues(r);
+  EXPECT_FALSE(hasIssue(r, "pic3.dat: entry 9 "));  // no party walks as picture 0 any more
   EXPECT_TRUE(hasIssue(r, "scenes/base.txt:3: names entry 9 of pic2.dat, which holds 7 entries"));
   EXPECT_TRUE(hasIssue(r, "scenes/base.txt:4: names the pack pic9.dat, which the data folder lacks"));
 }
