@@ -18,8 +18,8 @@ TRgbaImage sprite() {
   TRgbaImage img;
   img.width = 3;
   img.height = 2;
-  img.rgba = {255, 0, 0, 255,   40, 20, 10, 140,  40, 20, 10, 100,
-              255, 255, 255, 255, 0, 0, 0, 0,     9, 9, 9, 0};
+  img.rgba = {255, 0,   0,   255, 40, 20, 10, 140, 40, 20, 10, 100,
+              255, 255, 255, 255, 0,  0,  0,  0,   9,  9,  9,  0};
   return img;
 }
 
@@ -42,9 +42,9 @@ TEST(PackPixels, SpritesGetHardEdgesAndBackgroundsLieOnBlack) {
   };
   const TCase cases[] = {
       {0, {255, 0, 0}, {255, 0, 0}},
-      {1, {40, 20, 10}, {22, 11, 5}},        // above half coverage: its own colour, unblended
-      {2, {255, 255, 255}, {16, 8, 4}},      // below half: transparent
-      {3, {254, 254, 254}, {255, 255, 255}}, // drawn white must not turn transparent
+      {1, {40, 20, 10}, {22, 11, 5}},         // above half coverage: its own colour, unblended
+      {2, {255, 255, 255}, {16, 8, 4}},       // below half: transparent
+      {3, {254, 254, 254}, {255, 255, 255}},  // drawn white must not turn transparent
       {4, {255, 255, 255}, {0, 0, 0}},
   };
   for (const TCase& c : cases) {

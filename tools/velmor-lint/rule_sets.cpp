@@ -1,6 +1,5 @@
-#include "velmor-lint/rule_set.h"
-
 #include "velmor-lint/pack_rules.h"
+#include "velmor-lint/rule_set.h"
 #include "velmor-lint/sound_rules.h"
 #include "velmor-lint/table_facts.h"
 
