@@ -4,6 +4,9 @@ set(velmor_scene_files)
 foreach(name base item itemplace aitu walk strenge)
   set(src ${CMAKE_CURRENT_SOURCE_DIR}/scenes/${name}.txt)
   set(out ${VELMOR_GAME_DIR}/data/${name}.adv)
+  if(NOT EXISTS ${src})
+    continue()  # not written yet; velmor-lint reports the missing file
+  endif()
   add_custom_command(
     OUTPUT ${out}
     COMMAND velmor-adv compile ${src} ${out}

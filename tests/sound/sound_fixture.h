@@ -46,8 +46,8 @@ class SoundTest : public ::testing::Test {
                       {"theme.mp3", clip_bytes::mp3(10)},
                       {"intro.avi", {'R', 'I', 'F', 'F'}},
                       {"broken.mid", {1, 2, 3, 4}},
-                      {"town.mid", clip_bytes::midi(1000000, {0x00, 0x90, 0x3C, 0x64, 0x60,
-                                                              0x80, 0x3C, 0x40})}});
+                      {"town.mid", clip_bytes::midi(1000000, {0x00, 0x90, 0x3C, 0x64, 0x60, 0x80,
+                                                              0x3C, 0x40})}});
     writePack(effects, {{"hit.wav", clip_bytes::wav(100)},
                         {"click.wav", clip_bytes::wav(30)},
                         {"LOUD.WAV", clip_bytes::wav(30)}});

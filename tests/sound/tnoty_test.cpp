@@ -19,8 +19,8 @@ TEST_F(TSoundPlayerTest, NewMusicReleasesTheOldAndLoopsItself) {
   // The first entry is stopped and closed before the second is opened.
   ASSERT_GE(ha->log().size(), 5u);
   const std::vector<std::string> handover(ha->log().begin(), ha->log().begin() + 3);
-  EXPECT_EQ(handover, (std::vector<std::string>{op("stop", m), op("end", m) + " cut",
-                                                op("close", m)}));
+  EXPECT_EQ(handover,
+            (std::vector<std::string>{op("stop", m), op("end", m) + " cut", op("close", m)}));
   EXPECT_EQ(ha->log()[3].rfind(op("open", m) + " .mid", 0), 0u) << ha->log()[3];
   EXPECT_EQ(ha->log()[4], op("play", m));
 
@@ -55,9 +55,9 @@ TEST_F(TSoundPlayerTest, OneShotEntriesAreReleasedAndLoopingEntriesRestart) {
     TAudioMode after_end;
   };
   const TCase cases[] = {
-      {true, 1, 0, TAudioMode::Closed},   {true, 1, 1, TAudioMode::Playing},
-      {false, 0, 0, TAudioMode::Closed},  {false, 0, 7, TAudioMode::Playing},
-      {false, 1, 0, TAudioMode::Closed},  {false, 1, 1, TAudioMode::Playing},
+      {true, 1, 0, TAudioMode::Closed},  {true, 1, 1, TAudioMode::Playing},
+      {false, 0, 0, TAudioMode::Closed}, {false, 0, 7, TAudioMode::Playing},
+      {false, 1, 0, TAudioMode::Closed}, {false, 1, 1, TAudioMode::Playing},
   };
   for (const TCase& c : cases) {
     Tnoty player;
@@ -130,7 +130,9 @@ TEST_F(TSoundPlayerTest, BadRequestsShowTheirMessagesAndPlayNothing) {
   };
   const std::string missing = folder.string() + "\\data\\sound9.dat";
   const std::vector<TCase> cases = {
-      {"missing pack", missing, 0,
+      {"missing pack",
+       missing,
+       0,
        {toUtf8(missing) + "は存在しません。", "ファイルのロードに失敗しました。"}},
       {"entry equal to the count", music, 5, {count_message + "5"}},
       {"negative entry", music, -1, {count_message + "-1"}},
