@@ -180,7 +180,16 @@ TEST_F(PackTest, ListRefusesACountAbove50) {
 
 TEST_F(PackTest, PictureEntriesDecodeAndOthersLeaveThePictureAlone) {
   const TPicture source = patternPicture(3, 2);  // rows of 9 bytes padded to 12
-  writePack(packBytes({{"pic.bmp", bmpBytes(source)}, {"empty.bmp", {}}, {"text.bmp", {'h', 'i'}}}));
+  std::vector<uint8_t> huge = bmpBytes(source);
+  writeI32LE(&huge[18], 100000);  // a header that would ask for 30 GB
+  writeI32LE(&huge[22], -100000);
+  std::vector<uint8_t> cut = bmpBytes(source);
+  cut.resize(30);
+  writePack(packBytes({{"pic.bmp", bmpBytes(source)},
+                       {"empty.bmp", {}},
+                       {"text.bmp", {'h', 'i'}},
+                       {"huge.bmp", huge},
+                       {"cut.bmp", cut}}));
   TPicture picture = solidPicture(5, 5, {1, 2, 3});
   picture.font.size = 17;
   ASSERT_TRUE(bm_picLoad(path, 0, picture));
@@ -188,13 +197,13 @@ TEST_F(PackTest, PictureEntriesDecodeAndOthersLeaveThePictureAlone) {
   EXPECT_EQ(picture.width(), 3);
   EXPECT_EQ(picture.font.size, 17);
 
-  for (int32_t n : {1, 2, 3}) {
+  for (int32_t n : {1, 2, 3, 4, 5}) {
     TPicture kept = solidPicture(4, 4, {7, 7, 7});
     EXPECT_FALSE(bm_picLoad(path, n, kept)) << n;
     EXPECT_EQ(kept.bytes(), solidPicture(4, 4, {7, 7, 7}).bytes());
   }
   // Only the bad entry number has a message; a decoder failure goes to the developer's log.
-  EXPECT_EQ(messageTexts(), std::vector<std::string>{"ファイル数より引数の数が多いです。:3"});
+  EXPECT_EQ(messageTexts(), std::vector<std::string>{"ファイル数より引数の数が多いです。:5"});
 }
 
 TEST(PackTarget, ExtensionAndFolderRules) {
