@@ -96,12 +96,17 @@ TEST_F(SdlDummy, SdlEventsBecomePlatformEvents) {
   key.type = SDL_KEYUP;
 
   const SDL_Event in[] = {
-      buttonUp(SDL_BUTTON_LEFT, 1, 2),   buttonUp(SDL_BUTTON_RIGHT, 791, 615),
-      buttonUp(SDL_BUTTON_MIDDLE, 3, 4), buttonUp(SDL_BUTTON_X1, 5, 6),  // ignored
-      motion,                            key,                            // ignored
-      focus,                                                             // ignored
-      window_close,                      quit,
-      userEvent(kSdlUserSoundEnded, 7),  userEvent(kSdlUserRaise, 0),
+      buttonUp(SDL_BUTTON_LEFT, 1, 2),
+      buttonUp(SDL_BUTTON_RIGHT, 791, 615),
+      buttonUp(SDL_BUTTON_MIDDLE, 3, 4),
+      buttonUp(SDL_BUTTON_X1, 5, 6),  // ignored
+      motion,
+      key,    // ignored
+      focus,  // ignored
+      window_close,
+      quit,
+      userEvent(kSdlUserSoundEnded, 7),
+      userEvent(kSdlUserRaise, 0),
       userEvent(999, 0),  // not ours: ignored
   };
   for (SDL_Event e : in) ASSERT_EQ(SDL_PushEvent(&e), 1);

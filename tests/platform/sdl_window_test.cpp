@@ -137,8 +137,7 @@ TEST_F(SdlWindow, CloseBoxAndRaiseRequestsBecomeEvents) {
     TInstanceLockAttempt held = TInstanceLock::acquireIn(folder, "velmorexe");
     ASSERT_NE(held.lock, nullptr) << held.error;
     ASSERT_TRUE(TInstanceLock::requestRaiseIn(folder, "velmorexe"));
-    EXPECT_TRUE(has(pollUntil([](const auto& evs) { return has(evs, Kind::Raise); }),
-                    Kind::Raise));
+    EXPECT_TRUE(has(pollUntil([](const auto& evs) { return has(evs, Kind::Raise); }), Kind::Raise));
     platform_->raiseWindow();
   }
   std::filesystem::remove_all(folder);

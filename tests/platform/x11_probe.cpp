@@ -15,8 +15,8 @@ std::string utf8Property(Display* d, Window w, const char* name) {
   unsigned long count = 0, after = 0;
   unsigned char* data = nullptr;
   std::string out;
-  if (XGetWindowProperty(d, w, prop, 0, 1024, False, utf8, &type, &format, &count, &after,
-                         &data) == Success &&
+  if (XGetWindowProperty(d, w, prop, 0, 1024, False, utf8, &type, &format, &count, &after, &data) ==
+          Success &&
       data != nullptr) {
     if (type == utf8 && format == 8) out.assign(reinterpret_cast<char*>(data), count);
     XFree(data);
@@ -109,9 +109,9 @@ int64_t TX11Probe::pixel(unsigned long window, int32_t x, int32_t y) {
     }
     return v * 255 / mask;
   };
-  const int64_t rgb = static_cast<int64_t>((channel(image->red_mask) << 16) |
-                                           (channel(image->green_mask) << 8) |
-                                           channel(image->blue_mask));
+  const int64_t rgb =
+      static_cast<int64_t>((channel(image->red_mask) << 16) | (channel(image->green_mask) << 8) |
+                           channel(image->blue_mask));
   XDestroyImage(image);
   return rgb;
 }
