@@ -13,8 +13,7 @@ bool allChannelsDiffer(const uint8_t* p, TColor c) {
 
 }  // namespace
 
-void edgeBlendDraw(const TPicture& scratch, TPicture& target, TRect rect, TColor ink,
-                   TColor edge) {
+void edgeBlendDraw(const TPicture& scratch, TPicture& target, TRect rect, TColor ink, TColor edge) {
   if (rect.left > rect.right) std::swap(rect.left, rect.right);
   if (rect.top > rect.bottom) std::swap(rect.top, rect.bottom);
   rect.right = std::min(rect.right, target.width());

@@ -3,5 +3,4 @@
 // and every pixel beside the text's ink gets the edge colour.
 #include "gfx/picture.h"
 
-void edgeBlendDraw(const TPicture& scratch, TPicture& target, TRect rect, TColor ink,
-                   TColor edge);
+void edgeBlendDraw(const TPicture& scratch, TPicture& target, TRect rect, TColor ink, TColor edge);

@@ -1,3 +1,5 @@
+#include "gfx/pack.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -6,7 +8,6 @@
 #include <fstream>
 
 #include "draw_test_support.h"
-#include "gfx/pack.h"
 #include "gfx/pack_format.h"
 #include "gfx/pack_target.h"
 #include "platform/files.h"
@@ -249,8 +250,8 @@ TEST_F(PackTest, PackToFileWritesIntoTheCurrentFolderOnly) {
 
   bm_packToFile(path, 0, "..\\escaped", name);
   EXPECT_EQ(name, "0");
-  EXPECT_FALSE(fileExists(std::filesystem::path(folder.path()).parent_path().string() +
-                          "/escaped.bmp"));
+  EXPECT_FALSE(
+      fileExists(std::filesystem::path(folder.path()).parent_path().string() + "/escaped.bmp"));
   ASSERT_EQ(::chdir(cwd.c_str()), 0);
 }
 

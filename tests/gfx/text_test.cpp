@@ -170,16 +170,15 @@ TEST(Gauge, FillsFromTheRightByTheDivisorRule) {
     int32_t stored, fill_from;  // fill_from: first filled column from rect.left; -1: none
   };
   const TCase cases[] = {
-      {100, 100, 100, 100, 0},    // full
-      {100, 0, 100, 0, -1},       // empty
-      {100, 150, 100, 100, 0},    // clamped and stored back
-      {100, -5, 100, 0, -1},
-      {0, 5, 100, 1, 0},          // a maximum of 0 counts as 1
-      {50, 25, 100, 25, 50},      // pitch 2
-      {30, 10, 100, 10, 67},      // pitch 3, remainder 10: rest 10 - 100 / 30 = 7
-      {1000, 500, 100, 500, 50},  // divisor 10
+      {100, 100, 100, 100, 0},                          // full
+      {100, 0, 100, 0, -1},                             // empty
+      {100, 150, 100, 100, 0},                          // clamped and stored back
+      {100, -5, 100, 0, -1},        {0, 5, 100, 1, 0},  // a maximum of 0 counts as 1
+      {50, 25, 100, 25, 50},                            // pitch 2
+      {30, 10, 100, 10, 67},         // pitch 3, remainder 10: rest 10 - 100 / 30 = 7
+      {1000, 500, 100, 500, 50},     // divisor 10
       {10000, 5000, 100, 5000, 50},  // divisor stops at 22: pitch 0, rest 50
-      {200, 1, 100, 1, 99},       // divisor 2: h 100, (199 / 2) * 1
+      {200, 1, 100, 1, 99},          // divisor 2: h 100, (199 / 2) * 1
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.maximum << " " << c.value);
