@@ -5,8 +5,8 @@
 
 #include "platform/clip_length.h"
 
-TVirtualAudio::TVirtualAudio(std::function<uint64_t()> clock,
-                             std::function<void(int32_t)> report, bool keep_log)
+TVirtualAudio::TVirtualAudio(std::function<uint64_t()> clock, std::function<void(int32_t)> report,
+                             bool keep_log)
     : clock_(std::move(clock)), report_(std::move(report)), keep_log_(keep_log) {}
 
 int32_t TVirtualAudio::createVoice(TAudioKind kind) {

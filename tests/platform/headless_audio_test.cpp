@@ -24,18 +24,18 @@ std::vector<int32_t> reports(THeadlessPlatform& p) {
 
 TEST(HeadlessAudio, EveryPlaySendsExactlyOneEndReport) {
   const std::vector<TEnding> endings = {
-      {"runs out in virtual time", [](THeadlessPlatform& p, THeadlessAudio&, int32_t,
-                                      int32_t) { p.sleepMs(500); }, true},
-      {"finished on demand", [](THeadlessPlatform&, THeadlessAudio& a, int32_t v,
-                                int32_t) { a.finish(v); }, true},
+      {"runs out in virtual time",
+       [](THeadlessPlatform& p, THeadlessAudio&, int32_t, int32_t) { p.sleepMs(500); }, true},
+      {"finished on demand",
+       [](THeadlessPlatform&, THeadlessAudio& a, int32_t v, int32_t) { a.finish(v); }, true},
       {"stopped", [](THeadlessPlatform&, THeadlessAudio& a, int32_t v, int32_t) { a.stop(v); },
        false},
       {"closed", [](THeadlessPlatform&, THeadlessAudio& a, int32_t v, int32_t) { a.close(v); },
        false},
       {"rewound", [](THeadlessPlatform&, THeadlessAudio& a, int32_t v, int32_t) { a.rewind(v); },
        false},
-      {"another music voice plays", [](THeadlessPlatform&, THeadlessAudio& a, int32_t,
-                                       int32_t other) { a.play(other); }, false},
+      {"another music voice plays",
+       [](THeadlessPlatform&, THeadlessAudio& a, int32_t, int32_t other) { a.play(other); }, false},
   };
   for (const TEnding& e : endings) {
     THeadlessPlatform p;
@@ -85,12 +85,12 @@ TEST(HeadlessAudio, RefusesWhatADevicePlayerWould) {
   THeadlessPlatform p;
   THeadlessAudio a(p);
   const int32_t v = a.createVoice(TAudioKind::Effect);
-  EXPECT_FALSE(a.play(v));                                  // nothing open
-  EXPECT_FALSE(a.open(v, {1, 2, 3}, ".wav"));               // not a clip
-  EXPECT_FALSE(a.open(v, clip_bytes::wav(10), ".avi"));     // no such decoder
-  EXPECT_FALSE(a.open(999, clip_bytes::wav(10), ".wav"));   // no such voice
+  EXPECT_FALSE(a.play(v));                                 // nothing open
+  EXPECT_FALSE(a.open(v, {1, 2, 3}, ".wav"));              // not a clip
+  EXPECT_FALSE(a.open(v, clip_bytes::wav(10), ".avi"));    // no such decoder
+  EXPECT_FALSE(a.open(999, clip_bytes::wav(10), ".wav"));  // no such voice
   ASSERT_TRUE(a.open(v, clip_bytes::wav(10), ".wav"));
-  EXPECT_FALSE(a.open(v, clip_bytes::wav(10), ".wav"));     // holds a clip already
+  EXPECT_FALSE(a.open(v, clip_bytes::wav(10), ".wav"));  // holds a clip already
   a.failNext("play");
   EXPECT_FALSE(a.play(v));
   EXPECT_TRUE(a.play(v));

@@ -29,12 +29,12 @@ inline std::vector<uint8_t> wav(uint32_t ms) {
   putTag(b, "WAVE");
   putTag(b, "fmt ");
   put32(b, 16);
-  put16(b, 1);      // PCM
-  put16(b, 1);      // mono
-  put32(b, 8000);   // sample rate
-  put32(b, 8000);   // byte rate
-  put16(b, 1);      // block align
-  put16(b, 8);      // bits
+  put16(b, 1);     // PCM
+  put16(b, 1);     // mono
+  put32(b, 8000);  // sample rate
+  put32(b, 8000);  // byte rate
+  put16(b, 1);     // block align
+  put16(b, 8);     // bits
   putTag(b, "data");
   put32(b, data);
   b.insert(b.end(), data, 0x80);
@@ -44,7 +44,11 @@ inline std::vector<uint8_t> wav(uint32_t ms) {
 // Format 0, 96 ticks a quarter note; `events` is the track body after a tempo of
 // us_per_quarter at tick 0, without the end-of-track event.
 inline std::vector<uint8_t> midi(uint32_t us_per_quarter, const std::vector<uint8_t>& events) {
-  std::vector<uint8_t> track = {0x00, 0xFF, 0x51, 0x03, static_cast<uint8_t>(us_per_quarter >> 16),
+  std::vector<uint8_t> track = {0x00,
+                                0xFF,
+                                0x51,
+                                0x03,
+                                static_cast<uint8_t>(us_per_quarter >> 16),
                                 static_cast<uint8_t>(us_per_quarter >> 8),
                                 static_cast<uint8_t>(us_per_quarter)};
   track.insert(track.end(), events.begin(), events.end());

@@ -147,7 +147,8 @@ class TSdlAudio : public TAudio {
     if (!v || v->mode != TAudioMode::Closed || bytes.empty()) return false;
     const std::string e = lower(ext);
     if (e == ".wav" && v->kind == TAudioKind::Effect && v->channel >= 0) {
-      v->chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+      v->chunk =
+          Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
       if (!v->chunk) return decodeFailed(e);
       v->length = chunkLengthMs(*v->chunk);
     } else if ((e == ".mid" || e == ".mp3") && v->kind == TAudioKind::Music) {
