@@ -1,5 +1,6 @@
 #include "velmor-lint/pack_rules.h"
 #include "velmor-lint/rule_set.h"
+#include "velmor-lint/scene_rules.h"
 #include "velmor-lint/sound_rules.h"
 #include "velmor-lint/table_facts.h"
 
@@ -10,6 +11,7 @@ const std::vector<TLintRuleSet>& lintRuleSets() {
       {"table counts", gatherTableFacts, nullptr},
       {"picture packs", nullptr, checkPicturePacks},
       {"sound packs", nullptr, checkSoundPacks},
+      {"scene files", nullptr, checkSceneFiles},
   };
   return sets;
 }
