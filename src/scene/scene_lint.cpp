@@ -196,8 +196,11 @@ class TLint {
     if (it != packs_.end()) return it->second;
     std::optional<TPackDirectory> dir;
     std::vector<uint8_t> bytes;
-    // The game reads base folder + header folder + "\" + name; the data folder is one below.
-    const std::string path = data_dir_ + "/.." + hostPath(folder_ + "\\" + pack);
+    // The game reads base folder + header folder + "\" + name. The folder checked is what
+    // "\data" names, whatever it is called here; other folders are beside it.
+    const std::string path = advSameText(folder_, "\\data")
+                                 ? data_dir_ + "/" + hostPath(pack)
+                                 : data_dir_ + "/.." + hostPath(folder_ + "\\" + pack);
     if (advResourceAllowed(folder_, pack) && fileExists(path) &&
         readFileRange(path, 0, kPackDirectorySize, bytes))
       dir = parsePackDirectory(bytes.data(), bytes.size());

@@ -5,6 +5,7 @@
 
 #include "gfx/pack_format.h"
 #include "platform/files.h"
+#include "scene/adv_source.h"
 #include "state/table_image.h"
 #include "state/table_records.h"
 #include "tools/temp_folder.h"
@@ -55,6 +56,14 @@ class LintRules : public ::testing::Test {
     for (int i = 0; i < 13; ++i) p["sound1"].push_back({std::to_string(i) + ".mid", kMidi});
     for (int i = 0; i < 14; ++i) p["sound2"].push_back({std::to_string(i) + ".wav", kWave});
     for (const auto& [stem, entries] : p) write(stem, entries);
+    // The game's own scene files, compiled as the data build does.
+    for (const char* name : {"base", "item", "itemplace", "aitu", "walk", "strenge"}) {
+      std::vector<uint8_t> source, stored;
+      std::string error;
+      ASSERT_TRUE(readWholeFile(std::string(VELMOR_TEST_FIXTURES "/../../../content/scenes/") + name + ".txt", source));
+      ASSERT_TRUE(advCompileSource(std::string(source.begin(), source.end()), stored, error)) << error;
+      ASSERT_TRUE(writeFileAtomic(folder_->file(std::string(name) + ".adv"), stored, &error)) << error;
+    }
   }
   static void TearDownTestSuite() {
     delete folder_;
