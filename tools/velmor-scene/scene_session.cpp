@@ -60,8 +60,9 @@ bool applySceneSettings(const std::vector<std::string>& settings) {
 bool playSceneSession(const TSceneSession& session) {
   setApplicationTitle(sj(kWindowCaption));
   running = true;
-  back_picture = TPicture(kClientWidth, kClientHeight);
-  base_picture = TPicture(kClientWidth, kClientHeight);
+  // The scene's own pictures: the close step releases the shared ones at once when no main
+  // state machine is on the stack, and the scene may still be drawing then.
+  TPicture back(kClientWidth, kClientHeight), base(kClientWidth, kClientHeight);
   if (!platform().createWindow(kWindowCaption, kWindowLeft, kWindowTop, kClientWidth,
                                kClientHeight)) {
     running = false;
@@ -69,7 +70,7 @@ bool playSceneSession(const TSceneSession& session) {
   }
   seedRandom(platform().clockSeed());
   base_folder = currentFolder();
-  ADVrun(back_picture, base_picture, scene_vars, sj(session.label_utf8), session.scene_file);
+  ADVrun(back, base, scene_vars, sj(session.label_utf8), session.scene_file);
   const bool ended_by_itself = running;
   while (running) {
     processMessages();
