@@ -1,6 +1,7 @@
 #include "shell/main_window.h"
 
 #include "flow/main_state_machine.h"
+#include "gfx/pack.h"
 #include "input/handlers.h"
 #include "input/window_handlers.h"
 #include "platform/files.h"
@@ -54,7 +55,9 @@ bool FormCreate() {
 
   // PENDING(data tables): the nine table loads, in their order; a failure returns false.
   // PENDING(animation strips): anim_strips[k] from "\data\pic3.dat" picture 16 + k, 60 x 90.
-  // PENDING(pack reader): raid_panel_picture from "\data\pic3.dat" picture 15 (bm_picLoad).
+  // A missing pack or picture is reported by the loader; start-up goes on without it.
+  raid_panel_picture = TPicture();
+  bm_picLoad(base_folder + "\\data\\pic3.dat", 15, raid_panel_picture);
   // PENDING(sound player): sound_player = std::make_unique<Tnoty>().
 
   startup_complete = true;

@@ -86,7 +86,7 @@ TEST_F(WaitsTest, WaitChoiceInModeMinusOneTakesAnyButton) {
   }
 }
 
-TEST_F(WaitsTest, WaitChoiceHighlightsUnderAPointerAtRestAndPresentsEachPass) {
+TEST_F(WaitsTest, WaitChoiceHighlightsUnderAPointerAtRest) {
   sideMenu();
   hp->setPointer(650, 130);  // entry 2
   int passes = 0;
@@ -96,11 +96,24 @@ TEST_F(WaitsTest, WaitChoiceHighlightsUnderAPointerAtRestAndPresentsEachPass) {
     }
     if (passes == 5) release(650, 130);
   });
-  const uint64_t presents = hp->presentCount();
   ASSERT_TRUE(WaitChoice(0));
   EXPECT_EQ(choice_index, 2);
-  EXPECT_GE(hp->presentCount() - presents, 4u);
+}
+
+TEST_F(WaitsTest, WaitChoiceShowsThePictureOnceAndAgainAfterEachHandledEvent) {
+  sideMenu();
+  int passes = 0;
+  hp->setSleepHook([&](uint32_t) {
+    ++passes;
+    if (passes == 5) move(650, 130);
+    if (passes == 10) release(650, 130);
+  });
+  const uint64_t presents = hp->presentCount();
+  ASSERT_TRUE(WaitChoice(0));
+  // The first pass; the move (from the handler, then after its pass); the release's pass.
+  EXPECT_EQ(hp->presentCount() - presents, 4u);
   EXPECT_EQ(hp->lastFrame(), back_picture.bytes());
+  EXPECT_EQ(menu_rects[2].lit, 1);
 }
 
 TEST_F(WaitsTest, ClosingTheWindowEndsAWaitChoice) {
