@@ -2,7 +2,11 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -32,6 +36,18 @@ TEST(VelmorRunBinary, ReadsTheScriptFromStandardInput) {
   const TResult r = runShell("printf 'wait-ms 20\\ndump -\\n' | " + runner() + " --script -");
   EXPECT_EQ(r.code, 0) << r.output;
   EXPECT_EQ(r.output.rfind("{\"main_state\":0,", 0), 0u) << r.output;
+}
+
+TEST(VelmorRunBinary, WritesWhatAScriptFileNamesBesideWhereItWasStarted) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("velmor-run-bin-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "play.txt") << "wait-ms 20\nshot screen.png\ndump state.json\n";
+  const TResult r = runShell("cd '" + dir.string() + "' && " + runner() + " --script play.txt");
+  EXPECT_EQ(r.code, 0) << r.output;
+  EXPECT_TRUE(std::filesystem::exists(dir / "screen.png"));
+  EXPECT_TRUE(std::filesystem::exists(dir / "state.json"));
+  std::filesystem::remove_all(dir);
 }
 
 TEST(VelmorRunBinary, ABadLineEndsTheRunWithItsNumber) {
