@@ -3,12 +3,11 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
 #include "gfx/blend.h"
 #include "gfx/picture.h"
 #include "gfx/text_draw.h"
-#include "platform/backends/headless/headless_platform.h"
-#include "platform/platform.h"
 #include "text/cp932.h"
 
 namespace {
@@ -48,5 +47,45 @@ void BM_WhiteKeyedFullScreenCopy(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_WhiteKeyedFullScreenCopy)->Unit(benchmark::kMicrosecond);
+
+// The day's status as the central panel shows it: 17 lines at 18 points, white.
+std::string statusPanelText() {
+  const char* lines[] = {"　1年目 4月 1日", "", "ロスカル・ノア", "LV : 12", "HP : 230/250",
+                         "SP : 40/45", "攻撃力 : 35 + (8)", "防御力 : 28 + (5)",
+                         "素早さ : 19 + (2)", "経験値 : 57 / 100", "", "装備品 : 古びた指輪",
+                         "所持金 : 8450円", "", "ダンジョンのステータス", "お店の評判 : 340+25",
+                         "魔王の怒り : 41"};
+  std::string text;
+  for (const char* l : lines) text += sj(l) + "\r";
+  return text;
+}
+
+constexpr TRect kCentralPanel{242, 20, 542, 486};
+
+void BM_StatusPanelText(benchmark::State& state) {
+  const std::string text = statusPanelText();
+  TPicture screen = screenPicture(3, false);
+  TFont font;
+  font.size = 18;
+  font.color = kWhite;
+  for (auto _ : state) {
+    bm_textDraw(text, kCentralPanel, screen, font);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_StatusPanelText)->Unit(benchmark::kMicrosecond);
+
+void BM_StatusPanelEdgeText(benchmark::State& state) {
+  const std::string text = statusPanelText();
+  TPicture screen = screenPicture(3, false);
+  TFont font;
+  font.size = 18;
+  font.color = kWhite;
+  for (auto _ : state) {
+    bm_edgeTextDraw(text, kCentralPanel, screen, font, kBlack);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_StatusPanelEdgeText)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages that building, playing and testing need. Idempotent.
 set -e
 PKGS="build-essential cmake pkg-config git
-  libsdl2-dev libx11-dev libsdl2-ttf-dev libsdl2-mixer-dev libfontconfig-dev libtomlplusplus-dev
+  libsdl2-dev libx11-dev libsdl2-ttf-dev libsdl2-mixer-dev libfontconfig-dev libtomlplusplus-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
   fonts-ipafont-gothic fonts-ipafont-mincho timgm6mb-soundfont
   librsvg2-bin abcmidi sox

@@ -37,8 +37,8 @@ long long monotonicMs() {
 bool validName(const std::string& name) {
   if (name.empty() || name.size() > 64) return false;
   return std::all_of(name.begin(), name.end(), [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-           c == '-' || c == '_';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '_';
   });
 }
 
@@ -138,8 +138,8 @@ TInstanceLockAttempt TInstanceLock::acquireIn(const std::string& folder, const s
     const bool taken = errno == EWOULDBLOCK;
     attempt.error = taken ? std::string() : errnoText("cannot lock " + lock_path);
     close(fd);
-    attempt.status = taken ? TInstanceLockAttempt::Status::HeldElsewhere
-                           : TInstanceLockAttempt::Status::Error;
+    attempt.status =
+        taken ? TInstanceLockAttempt::Status::HeldElsewhere : TInstanceLockAttempt::Status::Error;
     return attempt;
   }
   const std::string socket_path = folder + "/" + name + ".sock";

@@ -96,12 +96,17 @@ TEST_F(SdlDummy, SdlEventsBecomePlatformEvents) {
   key.type = SDL_KEYUP;
 
   const SDL_Event in[] = {
-      buttonUp(SDL_BUTTON_LEFT, 1, 2),   buttonUp(SDL_BUTTON_RIGHT, 791, 615),
-      buttonUp(SDL_BUTTON_MIDDLE, 3, 4), buttonUp(SDL_BUTTON_X1, 5, 6),  // ignored
-      motion,                            key,                            // ignored
-      focus,                                                             // ignored
-      window_close,                      quit,
-      userEvent(kSdlUserSoundEnded, 7),  userEvent(kSdlUserRaise, 0),
+      buttonUp(SDL_BUTTON_LEFT, 1, 2),
+      buttonUp(SDL_BUTTON_RIGHT, 791, 615),
+      buttonUp(SDL_BUTTON_MIDDLE, 3, 4),
+      buttonUp(SDL_BUTTON_X1, 5, 6),  // ignored
+      motion,
+      key,    // ignored
+      focus,  // ignored
+      window_close,
+      quit,
+      userEvent(kSdlUserSoundEnded, 7),
+      userEvent(kSdlUserRaise, 0),
       userEvent(999, 0),  // not ours: ignored
   };
   for (SDL_Event e : in) ASSERT_EQ(SDL_PushEvent(&e), 1);
@@ -187,6 +192,12 @@ TEST_F(SdlDummy, OnlyChangedFramesAreUploaded) {
   EXPECT_EQ(platform_.showCount(), 1u);
 
   platform_.present(b.data(), 792, 616);
+  int32_t w = 0, h = 0;
+  const uint8_t* shown = platform_.presentedFrame(w, h);
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(w, 792);
+  EXPECT_EQ(h, 616);
+  EXPECT_EQ(std::vector<uint8_t>(shown, shown + b.size()), b);
   platform_.present(a.data(), 792, 616);
   EXPECT_EQ(platform_.uploadCount(), 3u);
 

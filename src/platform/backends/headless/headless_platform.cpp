@@ -55,4 +55,5 @@ bool THeadlessPlatform::pointerInClient(int32_t& x, int32_t& y) {
 void THeadlessPlatform::sleepMs(uint32_t ms) {
   if (sleep_hook_) sleep_hook_(ms);
   now_ms_ += ms;
+  if (time_listener_) time_listener_(now_ms_);
 }

@@ -19,10 +19,17 @@ uint32_t highHalf(const void* p) {
 
 bool buttonOf(uint8_t sdl_button, TMouseButton& out) {
   switch (sdl_button) {
-    case SDL_BUTTON_LEFT: out = TMouseButton::Left; return true;
-    case SDL_BUTTON_RIGHT: out = TMouseButton::Right; return true;
-    case SDL_BUTTON_MIDDLE: out = TMouseButton::Middle; return true;
-    default: return false;  // side buttons mean nothing to the game
+    case SDL_BUTTON_LEFT:
+      out = TMouseButton::Left;
+      return true;
+    case SDL_BUTTON_RIGHT:
+      out = TMouseButton::Right;
+      return true;
+    case SDL_BUTTON_MIDDLE:
+      out = TMouseButton::Middle;
+      return true;
+    default:
+      return false;  // side buttons mean nothing to the game
   }
 }
 

@@ -64,6 +64,11 @@ bool TSdlPlatform::createWindow(const std::string& caption_utf8, int32_t left, i
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // A click that activates the window also counts, as players expect of a desktop window.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // One unscaled 792 x 616 copy per changed frame is cheap on the CPU, and the software
+    // path draws straight into the window (shared memory on X11). A GL renderer on a machine
+    // without a GPU costs several times more. The environment may still choose another.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
       std::fprintf(stderr, "velmor: no display for the window: %s\n", SDL_GetError());
       return false;
@@ -71,18 +76,15 @@ bool TSdlPlatform::createWindow(const std::string& caption_utf8, int32_t left, i
     s_->video_up = true;
   }
 
-  // Hidden until it is complete: a renderer may recreate the window underneath (to add OpenGL
-  // to it), which drops any hints set before, and some window managers read hints at mapping.
-  s_->window = SDL_CreateWindow(caption_utf8.c_str(), left, top, client_w, client_h,
-                                SDL_WINDOW_HIDDEN);
+  // Hidden until it is complete: a GL renderer would recreate the window underneath, which
+  // drops any hints set before, and some window managers read hints only at mapping.
+  s_->window =
+      SDL_CreateWindow(caption_utf8.c_str(), left, top, client_w, client_h, SDL_WINDOW_HIDDEN);
   if (s_->window == nullptr) {
     std::fprintf(stderr, "velmor: cannot open the window: %s\n", SDL_GetError());
     return false;
   }
-  s_->renderer = SDL_CreateRenderer(s_->window, -1, 0);
-  if (s_->renderer == nullptr) {
-    s_->renderer = SDL_CreateRenderer(s_->window, -1, SDL_RENDERER_SOFTWARE);
-  }
+  s_->renderer = SDL_CreateRenderer(s_->window, -1, 0);  // tries the others if need be
   if (s_->renderer == nullptr) {
     std::fprintf(stderr, "velmor: cannot draw into the window: %s\n", SDL_GetError());
     destroyWindow();
@@ -158,6 +160,14 @@ void TSdlPlatform::present(const uint8_t* rgb, int32_t w, int32_t h) {
   if (s_->frame != nullptr) s_->frame->present(rgb, w, h);
 }
 
+const uint8_t* TSdlPlatform::presentedFrame(int32_t& w, int32_t& h) {
+  if (s_->frame == nullptr) {
+    w = h = 0;
+    return nullptr;
+  }
+  return s_->frame->last(w, h);
+}
+
 void TSdlPlatform::messageBox(const std::string& text_utf8, const std::string& caption_utf8) {
   // SDL can show a box before its video part starts, which a second copy relies on.
   const std::string text = lineFeeds(text_utf8);
@@ -187,8 +197,8 @@ uint64_t TSdlPlatform::nowMs() { return SDL_GetTicks64(); }
 void TSdlPlatform::sleepMs(uint32_t ms) { SDL_Delay(ms); }
 
 uint64_t TSdlPlatform::clockSeed() {
-  return static_cast<uint64_t>(
-      std::chrono::system_clock::now().time_since_epoch() / std::chrono::microseconds(1));
+  return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch() /
+                               std::chrono::microseconds(1));
 }
 
 uint64_t TSdlPlatform::uploadCount() const { return s_->frame ? s_->frame->uploads() : 0; }

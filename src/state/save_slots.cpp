@@ -1,0 +1,89 @@
+#include "state/save_slots.h"
+
+#include <vector>
+
+#include "platform/files.h"
+#include "state/game_state.h"
+#include "state/save_file.h"
+#include "text/cp932.h"
+
+const std::array<TRect, kSlotCount> kSlotBoxes = {{
+    {140, 140, 652, 213},
+    {140, 233, 652, 307},
+    {140, 327, 652, 400},
+}};
+
+std::string dateText(int32_t day) {
+  return sj("聖暦") + std::to_string(day / 30 + 920) + sj("年") +
+         std::to_string((day % 30) / 5 + 1) + sj("月") + std::to_string(day % 5 + 1) + sj("日");
+}
+
+namespace {
+
+// A slot's records when its file exists and passes the checks.
+bool readSlot(const std::string& base, int32_t slot, TSaveRecords& out) {
+  std::vector<uint8_t> bytes;
+  const std::string host = hostPath(saveSlotPath(base, slot));
+  if (!fileExists(host) || !readWholeFile(host, bytes)) return false;
+  return parseSaveImage(bytes, out);
+}
+
+}  // namespace
+
+bool slotLoadable(const std::string& base, int32_t slot) {
+  TSaveRecords r;
+  return readSlot(base, slot, r);
+}
+
+std::string slotText(const std::string& base, int32_t slot) {
+  TSaveRecords r;
+  if (!readSlot(base, slot, r)) return sj("データがありません。");
+  return dateText(r.hero.day) + "\r" + sj("ロスカルのレベル：") + std::to_string(r.hero.level);
+}
+
+std::array<TRect, kSlotCount> slotRects(const std::string& base, bool for_loading) {
+  std::array<TRect, kSlotCount> rects = kSlotBoxes;
+  if (for_loading)
+    for (int32_t s = 0; s < kSlotCount; ++s)
+      if (!slotLoadable(base, s)) rects[static_cast<size_t>(s)] = TRect{-1, -1, -1, -1};
+  return rects;
+}
+
+int32_t slotPicked(int32_t click_result, int32_t choice_index) {
+  if (click_result == 998) return kSlotCancelled;
+  if (click_result == 999) {
+    if (choice_index == -1) return kSlotCancelled;
+    if (choice_index >= 0 && choice_index < kSlotCount) return choice_index;
+  }
+  return kSlotNone;
+}
+
+TSlotStep continueStep(const std::string& base, int32_t picked) {
+  if (picked == kSlotCancelled) return {kStateTitleMenu, {}};
+  if (picked < 0 || picked >= kSlotCount) return {kStateContinue, {}};
+  if (!loadGame(saveSlotPath(base, picked))) return {kStateContinue, {}};
+  return {kStateStoryCheck, {}};
+}
+
+std::string savePromptText() {
+  return sj("セーブをする覧を左クリックしてください。\rキャンセルする場合は右クリックです。");
+}
+
+TSlotStep saveStep(const std::string& base, int32_t picked) {
+  if (picked == kSlotCancelled) return {kStateDayMenu, sj("セーブをキャンセルしました。")};
+  if (picked < 0 || picked >= kSlotCount) return {kStateSave, {}};
+  if (!saveGame(saveSlotPath(base, picked))) return {kStateSave, {}};
+  return {kStateDayMenu, sj("セーブをしました。")};
+}
+
+int32_t endingSlot(int32_t picked) { return picked >= 0 && picked < kSlotCount ? picked : -1; }
+
+void resetForNewCycle() {
+  hero.side_seen.fill(0);
+  hero.ruin_seen.fill(0);
+  hero.hp = hero.hp_max;
+  hero.sp = hero.sp_max;
+  hero.anger = 0;
+  hero.reputation = 250;
+  hero.stage = 0;
+}

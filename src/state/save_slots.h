@@ -1,0 +1,71 @@
+#pragma once
+// The three save slots: their texts, the slot screen, and the steps of the three flows that
+// use it (continue from the title, the day menu's save command, the save at the ending). The
+// flows are split into pure steps; the screens that own them do the drawing and the waits.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "gfx/picture.h"
+
+inline constexpr int32_t kSlotCount = 3;
+
+// "聖暦" year "年" month "月" day "日": six months of five days a year, day 0 is 聖暦920年1月1日.
+std::string dateText(int32_t day);
+
+// True when the slot's file exists and passes the save checks.
+bool slotLoadable(const std::string& base, int32_t slot);
+// The slot box's text: the date and the hero's level of the saved game, or "データがありません。"
+// for a missing or refused file.
+std::string slotText(const std::string& base, int32_t slot);
+
+// The slot boxes, also their hit rectangles.
+extern const std::array<TRect, kSlotCount> kSlotBoxes;
+inline constexpr TRect kSlotPanel{130, 130, 662, 410};
+
+// Hit rectangles for menu_rects entries 0..2: every box, or for loading only the boxes of
+// loadable slots (the others are (-1, -1, -1, -1)).
+std::array<TRect, kSlotCount> slotRects(const std::string& base, bool for_loading);
+
+// Draws the panel and the three slot boxes with their texts (slot files read from base).
+void drawSlotScreen(TPicture& picture, const std::string& base);
+// The same from base_folder.
+void drawSlotScreen(TPicture& picture);
+
+// What a slot screen's WaitChoice gave: the slot 0..2, kSlotCancelled (right click) or
+// kSlotNone (nothing chosen).
+inline constexpr int32_t kSlotCancelled = -1;
+inline constexpr int32_t kSlotNone = -2;
+int32_t slotPicked(int32_t click_result, int32_t choice_index);
+
+// One step of a slot flow: the main state to go to and, when not empty, the text of the
+// message wait to show first.
+struct TSlotStep {
+  int32_t next_state = 0;
+  std::string message;
+};
+
+// Main states of the flows.
+inline constexpr int32_t kStateTitleMenu = 2;
+inline constexpr int32_t kStateContinue = 4;
+inline constexpr int32_t kStateStoryCheck = 5;
+inline constexpr int32_t kStateDayMenu = 10;
+inline constexpr int32_t kStateSave = 68;
+
+// Continue (title): a cancel goes back to the title menu; a slot loads and goes to the story
+// check; nothing chosen or a refused file shows the screen again.
+TSlotStep continueStep(const std::string& base, int32_t picked);
+
+// The save command's prompt in the message panel.
+std::string savePromptText();
+// Save command (day menu): a cancel or a save goes back to the day menu with its message; a
+// failed save (its box already shown) or nothing chosen shows the screen again.
+TSlotStep saveStep(const std::string& base, int32_t picked);
+
+// Save at the ending: the slot to save into, or -1 to show the screen again (no cancel). The
+// caller then calls resetForNewCycle() and saveGame().
+int32_t endingSlot(int32_t picked);
+
+// What the ending resets before another cycle of the story: the side and ruin scenes, HP and
+// SP to their maximum, anger 0, reputation 250, stage 0.
+void resetForNewCycle();
