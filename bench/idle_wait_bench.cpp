@@ -18,7 +18,6 @@
 #include "platform/platform.h"
 #include "shell/globals.h"
 
-
 namespace {
 
 constexpr auto kIdleTime = std::chrono::seconds(10);
@@ -69,7 +68,10 @@ void BM_IdleWaitChoice(benchmark::State& state) {
   running = false;
   installPlatform(std::make_unique<THeadlessPlatform>());
 }
-BENCHMARK(BM_IdleWaitChoice)->Iterations(1)->MeasureProcessCPUTime()->UseRealTime()->Unit(
-    benchmark::kMillisecond);
+BENCHMARK(BM_IdleWaitChoice)
+    ->Iterations(1)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

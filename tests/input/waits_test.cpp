@@ -1,8 +1,9 @@
+#include "input/waits.h"
+
 #include <gtest/gtest.h>
 
 #include "input/sound_end_hook.h"
 #include "input/wait_state.h"
-#include "input/waits.h"
 #include "input_fixture.h"
 #include "text/cp932.h"
 
@@ -53,11 +54,9 @@ TEST_F(WaitsTest, WaitChoiceInEveryMenuModeRecordsTheEntryOrTheCancel) {
     int32_t result, choice;
   };
   const Case cases[] = {
-      {TMouseButton::Left, 600, 30, 999, 0},
-      {TMouseButton::Middle, 700, 460, 999, 8},
+      {TMouseButton::Left, 600, 30, 999, 0},   {TMouseButton::Middle, 700, 460, 999, 8},
       {TMouseButton::Left, 772, 120, 999, 1},  // edges are inside
-      {TMouseButton::Right, 600, 30, 998, -1},
-      {TMouseButton::Right, 10, 10, 998, -1},
+      {TMouseButton::Right, 600, 30, 998, -1}, {TMouseButton::Right, 10, 10, 998, -1},
   };
   for (int32_t mode = 0; mode <= 14; ++mode) {
     for (const Case& c : cases) {

@@ -1,13 +1,14 @@
 // The runner as a program: standard input as the script, exit codes, the line of an error.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "support/game_folder.h"
 
 namespace {
 
@@ -28,8 +29,10 @@ TResult runShell(const std::string& command) {
   return r;
 }
 
+// The runner on a game folder that start-up accepts.
 std::string runner() {
-  return std::string("'") + VELMOR_RUN_BIN + "' --game-dir '" + VELMOR_GAME_DIR + "'";
+  static const TTestGameFolder game("runner-bin");
+  return std::string("'") + VELMOR_RUN_BIN + "' --game-dir '" + game.path().string() + "'";
 }
 
 TEST(VelmorRunBinary, ReadsTheScriptFromStandardInput) {

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "input/waits.h"
+#include "platform/audio.h"
+#include "platform/backends/sdl/sdl_audio.h"
 #include "platform/backends/sdl/sdl_platform.h"
 #include "platform/instance_lock.h"
 #include "platform/platform.h"
@@ -40,6 +42,8 @@ int main() {
                  lock.error.c_str());
   }
 
+  // Without an audio device this says so once on stderr and the game runs silent.
+  installAudio(makeSdlAudio());
   setApplicationTitle(sj(kWindowCaption));
   if (!FormCreate()) {
     FormClose();
