@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "support/game_folder.h"
@@ -45,11 +46,17 @@ TEST(VelmorRunBinary, WritesWhatAScriptFileNamesBesideWhereItWasStarted) {
   const std::filesystem::path dir =
       std::filesystem::temp_directory_path() / ("velmor-run-bin-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
-  std::ofstream(dir / "play.txt") << "wait-ms 20\nshot screen.png\ndump state.json\n";
+  std::ofstream(dir / "play.txt")
+      << "wait-ms 20\nshot screen.png\ndump state.json\nsave slot.dat\n";
   const TResult r = runShell("cd '" + dir.string() + "' && " + runner() + " --script play.txt");
   EXPECT_EQ(r.code, 0) << r.output;
   EXPECT_TRUE(std::filesystem::exists(dir / "screen.png"));
-  EXPECT_TRUE(std::filesystem::exists(dir / "state.json"));
+  std::ifstream dump(dir / "state.json");
+  const std::string json((std::istreambuf_iterator<char>(dump)), std::istreambuf_iterator<char>());
+  for (const char* section : {"\"hero\":{", "\"stock\":{", "\"dungeon\":{", "\"hut\":{",
+                              "\"scene_vars\":{\"num\":[0,0,0,0,0,0,0,0,0,0]"})
+    EXPECT_NE(json.find(section), std::string::npos) << section;
+  EXPECT_EQ(std::filesystem::file_size(dir / "slot.dat"), 6016u);
   std::filesystem::remove_all(dir);
 }
 
