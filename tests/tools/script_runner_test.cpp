@@ -172,14 +172,14 @@ TEST_F(ScriptRunnerTest, SaveAndExtraDumpSectionsComeFromTheirHooks) {
     return true;
   });
   registerDumpSection("test_section",
-                      [](TJsonWriter& j) { j.beginObject().field("n", 5).endObject(); });
+                      [](TJsonBuilder& j) { j.beginObject().field("n", 5).endObject(); });
   const int code = run("save slot.dat\ndump -\n", [] {
     running = true;
     while (WaitTime(10)) {
     }
   });
   registerSaveImage({});
-  registerDumpSection("test_section", [](TJsonWriter& j) { j.null(); });
+  registerDumpSection("test_section", [](TJsonBuilder& j) { j.null(); });
   ASSERT_EQ(code, 0) << err.str();
   EXPECT_EQ(readText("slot.dat"), std::string("\x01\x02\x03"));
   EXPECT_NE(out.str().find("\"test_section\":{\"n\":5},\"messages\""), std::string::npos)

@@ -7,7 +7,7 @@
 
 namespace {
 
-void writeSceneVars(TJsonWriter& j) {
+void writeSceneVars(TJsonBuilder& j) {
   j.beginObject();
   j.key("num").beginArray();
   for (const int32_t v : scene_vars.num) j.number(v);
@@ -26,10 +26,10 @@ void writeSceneVars(TJsonWriter& j) {
 }  // namespace
 
 void registerGameDumpSections() {
-  registerDumpSection("hero", [](TJsonWriter& j) { j.raw(heroJson()); });
-  registerDumpSection("stock", [](TJsonWriter& j) { j.raw(stockJson()); });
-  registerDumpSection("dungeon", [](TJsonWriter& j) { j.raw(dungeonJson()); });
-  registerDumpSection("hut", [](TJsonWriter& j) { j.raw(hutJson()); });
+  registerDumpSection("hero", [](TJsonBuilder& j) { j.raw(heroJson()); });
+  registerDumpSection("stock", [](TJsonBuilder& j) { j.raw(stockJson()); });
+  registerDumpSection("dungeon", [](TJsonBuilder& j) { j.raw(dungeonJson()); });
+  registerDumpSection("hut", [](TJsonBuilder& j) { j.raw(hutJson()); });
   registerDumpSection("scene_vars", writeSceneVars);
   registerSaveImage([](std::vector<uint8_t>& image) {
     image = saveImage();

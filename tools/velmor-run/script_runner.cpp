@@ -6,7 +6,7 @@
 #include "platform/random.h"
 #include "png_writer.h"
 #include "shell/globals.h"
-#include "shell/json_writer.h"
+#include "shell/json_builder.h"
 #include "state/day_vars.h"
 
 namespace {
@@ -24,7 +24,7 @@ std::string gameRelative(const std::string& path) {
   return path;
 }
 
-void writeInput(TJsonWriter& j) {
+void writeInput(TJsonBuilder& j) {
   const bool waiting = waitingForPlayer();
   const TWaitState& w = currentWait();
   j.key("input").beginObject();
@@ -226,7 +226,7 @@ void TScriptRunner::writeShot(const TScriptCommand& c) {
 }
 
 void TScriptRunner::writeDump(const TScriptCommand& c) {
-  TJsonWriter j;
+  TJsonBuilder j;
   j.beginObject();
   j.field("main_state", main_state);
   j.field("click_result", click_result);

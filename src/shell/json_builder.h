@@ -6,29 +6,29 @@
 #include <string_view>
 #include <vector>
 
-class TJsonWriter {
+class TJsonBuilder {
  public:
-  TJsonWriter& beginObject();
-  TJsonWriter& endObject();
-  TJsonWriter& beginArray();
-  TJsonWriter& endArray();
+  TJsonBuilder& beginObject();
+  TJsonBuilder& endObject();
+  TJsonBuilder& beginArray();
+  TJsonBuilder& endArray();
   // The name of the next value inside an object.
-  TJsonWriter& key(std::string_view name);
+  TJsonBuilder& key(std::string_view name);
 
-  TJsonWriter& number(int64_t v);
-  TJsonWriter& boolean(bool v);
-  TJsonWriter& null();
-  TJsonWriter& text(std::string_view utf8);
-  TJsonWriter& textCp932(std::string_view cp932);
+  TJsonBuilder& number(int64_t v);
+  TJsonBuilder& boolean(bool v);
+  TJsonBuilder& null();
+  TJsonBuilder& text(std::string_view utf8);
+  TJsonBuilder& textCp932(std::string_view cp932);
   // A value that is JSON already (an object another module wrote), copied as it is.
-  TJsonWriter& raw(std::string_view json);
+  TJsonBuilder& raw(std::string_view json);
 
   // key + value in one call.
-  TJsonWriter& field(std::string_view name, int64_t v) { return key(name).number(v); }
-  TJsonWriter& fieldText(std::string_view name, std::string_view utf8) {
+  TJsonBuilder& field(std::string_view name, int64_t v) { return key(name).number(v); }
+  TJsonBuilder& fieldText(std::string_view name, std::string_view utf8) {
     return key(name).text(utf8);
   }
-  TJsonWriter& fieldCp932(std::string_view name, std::string_view cp932) {
+  TJsonBuilder& fieldCp932(std::string_view name, std::string_view cp932) {
     return key(name).textCp932(cp932);
   }
 

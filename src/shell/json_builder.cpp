@@ -1,10 +1,10 @@
-#include "shell/json_writer.h"
+#include "shell/json_builder.h"
 
 #include <cstdio>
 
 #include "text/cp932.h"
 
-void TJsonWriter::beforeValue() {
+void TJsonBuilder::beforeValue() {
   if (after_key_) {
     after_key_ = false;
     return;
@@ -15,58 +15,58 @@ void TJsonWriter::beforeValue() {
   }
 }
 
-TJsonWriter& TJsonWriter::beginObject() {
+TJsonBuilder& TJsonBuilder::beginObject() {
   beforeValue();
   out_ += '{';
   has_items_.push_back(false);
   return *this;
 }
 
-TJsonWriter& TJsonWriter::endObject() {
+TJsonBuilder& TJsonBuilder::endObject() {
   out_ += '}';
   if (!has_items_.empty()) has_items_.pop_back();
   return *this;
 }
 
-TJsonWriter& TJsonWriter::beginArray() {
+TJsonBuilder& TJsonBuilder::beginArray() {
   beforeValue();
   out_ += '[';
   has_items_.push_back(false);
   return *this;
 }
 
-TJsonWriter& TJsonWriter::endArray() {
+TJsonBuilder& TJsonBuilder::endArray() {
   out_ += ']';
   if (!has_items_.empty()) has_items_.pop_back();
   return *this;
 }
 
-TJsonWriter& TJsonWriter::key(std::string_view name) {
+TJsonBuilder& TJsonBuilder::key(std::string_view name) {
   text(name);
   out_ += ':';
   after_key_ = true;
   return *this;
 }
 
-TJsonWriter& TJsonWriter::number(int64_t v) {
+TJsonBuilder& TJsonBuilder::number(int64_t v) {
   beforeValue();
   out_ += std::to_string(v);
   return *this;
 }
 
-TJsonWriter& TJsonWriter::boolean(bool v) {
+TJsonBuilder& TJsonBuilder::boolean(bool v) {
   beforeValue();
   out_ += v ? "true" : "false";
   return *this;
 }
 
-TJsonWriter& TJsonWriter::null() {
+TJsonBuilder& TJsonBuilder::null() {
   beforeValue();
   out_ += "null";
   return *this;
 }
 
-TJsonWriter& TJsonWriter::text(std::string_view utf8) {
+TJsonBuilder& TJsonBuilder::text(std::string_view utf8) {
   beforeValue();
   out_ += '"';
   for (const char ch : utf8) {
@@ -101,10 +101,10 @@ TJsonWriter& TJsonWriter::text(std::string_view utf8) {
   return *this;
 }
 
-TJsonWriter& TJsonWriter::raw(std::string_view json) {
+TJsonBuilder& TJsonBuilder::raw(std::string_view json) {
   beforeValue();
   out_ += json;
   return *this;
 }
 
-TJsonWriter& TJsonWriter::textCp932(std::string_view cp932) { return text(toUtf8(cp932)); }
+TJsonBuilder& TJsonBuilder::textCp932(std::string_view cp932) { return text(toUtf8(cp932)); }
