@@ -40,6 +40,12 @@ class TPlatform {
   // Show a 24-bit RGB frame (rows top to bottom, 3 bytes a pixel, no padding) in the client
   // area at 0,0. The SDL backend uploads only when the bytes differ from the last frame.
   virtual void present(const uint8_t* rgb, int32_t w, int32_t h) = 0;
+  // The frame that present() showed last (same layout), or nullptr when the backend keeps
+  // none. Scenes start from and transition away from what the window shows.
+  virtual const uint8_t* presentedFrame(int32_t& w, int32_t& h) {
+    w = h = 0;
+    return nullptr;
+  }
 
   // A modal box with text, caption and OK. UTF-8. Returns when dismissed.
   virtual void messageBox(const std::string& text_utf8, const std::string& caption_utf8) = 0;

@@ -1,2 +1,69 @@
 // The game's entry. It takes no command line; it reads data/ under the current folder.
-int main() { return 0; }
+#include <cstdio>
+#include <memory>
+
+#include "input/waits.h"
+#include "platform/platform.h"
+#include "shell/globals.h"
+#include "shell/main_window.h"
+#include "text/cp932.h"
+
+#if __has_include("platform/backends/sdl/sdl_platform.h") && \
+    __has_include("platform/instance_lock.h")
+#include "platform/backends/sdl/sdl_platform.h"
+#include "platform/instance_lock.h"
+
+namespace {
+
+constexpr const char* kInstanceLockName = "velmorexe";
+
+// After the state machine: only a start-up that could not finish leaves running up, and then
+// the window stays until it is closed. Normally this returns at once.
+void runMessageLoop() {
+  while (running) {
+    processMessages();
+    if (running) platform().sleepMs(10);
+  }
+}
+
+int runGame() {
+  installPlatform(makeSdlPlatform());
+
+  TInstanceLockAttempt lock = TInstanceLock::acquire(kInstanceLockName);
+  if (lock.status == TInstanceLockAttempt::Status::HeldElsewhere) {
+    showMessage(sj("すでに起動されています。"), sj("二重起動のテスト"));
+    TInstanceLock::requestRaise(kInstanceLockName);
+    return 0;
+  }
+  if (lock.status == TInstanceLockAttempt::Status::Error) {
+    // Refusing to start over a missing runtime folder would keep the player out for nothing.
+    std::fprintf(stderr, "velmor: running without the single-instance lock: %s\n",
+                 lock.error.c_str());
+  }
+
+  setApplicationTitle(sj(kWindowCaption));
+  if (!FormCreate()) {
+    FormClose();
+    platform().destroyWindow();
+    return 1;
+  }
+  FormActivate();
+  runMessageLoop();
+  platform().destroyWindow();
+  return 0;
+}
+
+}  // namespace
+
+#else
+
+namespace {
+int runGame() {
+  std::fprintf(stderr, "velmor: this build has no window backend\n");
+  return 1;
+}
+}  // namespace
+
+#endif
+
+int main() { return runGame(); }

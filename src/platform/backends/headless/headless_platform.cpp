@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/instance_lock.h"
+
 bool THeadlessPlatform::createWindow(const std::string& caption_utf8, int32_t left, int32_t top,
                                      int32_t client_w, int32_t client_h) {
   caption_ = caption_utf8;
@@ -15,7 +17,13 @@ bool THeadlessPlatform::createWindow(const std::string& caption_utf8, int32_t le
 }
 
 bool THeadlessPlatform::pollEvent(TPlatformEvent& ev) {
-  if (queue_.empty()) return false;
+  if (queue_.empty()) {
+    // A second copy's request reaches a headless run too, when it holds the lock.
+    if (!pollInstanceRaiseRequest()) return false;
+    ev = {};
+    ev.kind = TPlatformEvent::Kind::Raise;
+    return true;
+  }
   ev = queue_.front();
   queue_.pop_front();
   if (ev.kind == TPlatformEvent::Kind::MouseMove || ev.kind == TPlatformEvent::Kind::MouseUp) {
@@ -26,6 +34,7 @@ bool THeadlessPlatform::pollEvent(TPlatformEvent& ev) {
 }
 
 void THeadlessPlatform::present(const uint8_t* rgb, int32_t w, int32_t h) {
+  if (rgb == nullptr || w <= 0 || h <= 0) return;
   frame_w_ = w;
   frame_h_ = h;
   frame_.assign(rgb, rgb + static_cast<size_t>(w) * h * 3);
@@ -46,4 +55,5 @@ bool THeadlessPlatform::pointerInClient(int32_t& x, int32_t& y) {
 void THeadlessPlatform::sleepMs(uint32_t ms) {
   if (sleep_hook_) sleep_hook_(ms);
   now_ms_ += ms;
+  if (time_listener_) time_listener_(now_ms_);
 }

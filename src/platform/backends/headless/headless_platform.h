@@ -24,6 +24,11 @@ class THeadlessPlatform : public TPlatform {
   bool pollEvent(TPlatformEvent& ev) override;
   void pushEvent(const TPlatformEvent& ev) override { queue_.push_back(ev); }
   void present(const uint8_t* rgb, int32_t w, int32_t h) override;
+  const uint8_t* presentedFrame(int32_t& w, int32_t& h) override {
+    w = frame_w_;
+    h = frame_h_;
+    return present_count_ > 0 ? frame_.data() : nullptr;
+  }
   void messageBox(const std::string& text_utf8, const std::string& caption_utf8) override;
   bool pointerInClient(int32_t& x, int32_t& y) override;
   uint64_t nowMs() override { return now_ms_; }
@@ -41,6 +46,10 @@ class THeadlessPlatform : public TPlatform {
   // Called on every sleep, before the clock advances; lets a driver feed events while the
   // game waits (the runner's script, a test's scripted clicks).
   void setSleepHook(std::function<void(uint32_t)> hook) { sleep_hook_ = std::move(hook); }
+  // Called after every sleep with the advanced clock; the headless audio ends its plays here.
+  void setTimeListener(std::function<void(uint64_t now_ms)> listener) {
+    time_listener_ = std::move(listener);
+  }
 
   const std::vector<TRecordedMessage>& messages() const { return messages_; }
   void clearMessages() { messages_.clear(); }
@@ -68,4 +77,5 @@ class THeadlessPlatform : public TPlatform {
   int32_t left_ = 0, top_ = 0;
   int raise_count_ = 0;
   std::function<void(uint32_t)> sleep_hook_;
+  std::function<void(uint64_t)> time_listener_;
 };

@@ -1,0 +1,13 @@
+#include "flow/main_state_machine.h"
+
+#include "input/waits.h"
+#include "shell/globals.h"
+
+int32_t main_state = 0;
+
+// No state has a screen yet: the loop only keeps the window alive until it is closed.
+void runMainStateMachine() {
+  while (running) {
+    if (!WaitTime(10)) break;
+  }
+}

@@ -1,0 +1,26 @@
+#include "gfx/text_draw.h"
+
+#include "gfx/blend.h"
+#include "gfx/text_edge.h"
+#include "gfx/text_layout.h"
+#include "text/cp932.h"
+
+void bm_textDraw(const std::string& text, TRect rect, TPicture& picture, TFont& font) {
+  keepTextVisible(font);
+  if (text.empty()) return;
+  const TPicture scratch = layoutText(text, rect, font);
+  bm_blendDraw(scratch, picture, rect, true, 100);
+}
+
+void bm_edgeTextDraw(const std::string& text, TRect rect, TPicture& picture, TFont& font,
+                     TColor edge) {
+  keepTextVisible(font);
+  if (text.empty()) return;
+  const TPicture scratch = layoutText(text, rect, font);
+  edgeBlendDraw(scratch, picture, rect, font.color, edge);
+}
+
+int32_t bm_charLen(const std::string& text, int32_t position) {
+  if (position < 1 || static_cast<size_t>(position) > text.size()) return 1;
+  return isLeadByte(static_cast<unsigned char>(text[static_cast<size_t>(position) - 1])) ? 2 : 1;
+}

@@ -1,0 +1,63 @@
+#include "input/mode_hooks.h"
+
+#include <array>
+
+namespace {
+
+struct THooks {
+  std::array<TModePanel, 24> panels;  // indexed by mode; 15..19 stay empty
+  std::function<int32_t(int32_t)> room_at_cell;
+  std::function<void()> redraw_floor_map;
+  TModePanel battle_hover;
+};
+
+THooks& hooks() {
+  static THooks h;
+  return h;
+}
+
+bool hasPanel(int32_t mode) { return (mode >= 0 && mode <= 14) || (mode >= 20 && mode <= 23); }
+
+}  // namespace
+
+void setModePanel(int32_t mode, TModePanel panel) {
+  if (hasPanel(mode)) hooks().panels[static_cast<size_t>(mode)] = std::move(panel);
+}
+
+const TModePanel& modePanel(int32_t mode) {
+  static const TModePanel none;
+  return hasPanel(mode) ? hooks().panels[static_cast<size_t>(mode)] : none;
+}
+
+int32_t hoverLine(int32_t mode, int32_t i) {
+  if (mode == 4) return (i >= 0 && i <= 6) ? i : 8;
+  return i + 1;
+}
+
+TModePanel linePanel(int32_t mode, std::vector<std::string> lines_cp932,
+                     std::function<void(const std::string&)> draw) {
+  return [mode, lines = std::move(lines_cp932), draw = std::move(draw)](int32_t i) {
+    const int32_t line = hoverLine(mode, i);
+    if (line < 0 || static_cast<size_t>(line) >= lines.size() || !draw) return;
+    draw(lines[static_cast<size_t>(line)]);
+  };
+}
+
+void setRoomAtCell(std::function<int32_t(int32_t)> room_at_cell) {
+  hooks().room_at_cell = std::move(room_at_cell);
+}
+
+void setFloorMapRedraw(std::function<void()> redraw) {
+  hooks().redraw_floor_map = std::move(redraw);
+}
+
+int32_t roomAtCellHooked(int32_t cell) {
+  return hooks().room_at_cell ? hooks().room_at_cell(cell) : -1;
+}
+
+void redrawFloorMapHooked() {
+  if (hooks().redraw_floor_map) hooks().redraw_floor_map();
+}
+
+void setBattleHoverPanel(TModePanel panel) { hooks().battle_hover = std::move(panel); }
+const TModePanel& battleHoverPanel() { return hooks().battle_hover; }

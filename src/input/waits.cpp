@@ -1,0 +1,109 @@
+#include "input/waits.h"
+
+#include <limits>
+
+#include "gfx/present.h"
+#include "input/handlers.h"
+#include "input/hit_rect.h"
+#include "input/sound_end_hook.h"
+#include "input/wait_state.h"
+#include "platform/platform.h"
+#include "shell/globals.h"
+#include "shell/main_window.h"
+
+int32_t click_result = 0;
+int32_t choice_index = 0;
+bool wait_skipped = false;
+bool cell_ok = false;
+int32_t corridor_room = -1;
+
+namespace {
+
+std::function<void(int32_t)>& soundEndedHandler() {
+  static std::function<void(int32_t)> h;
+  return h;
+}
+
+// The wait's kind and the places that answer it, by input mode.
+TWaitState waitStateFor(int32_t mode) {
+  TWaitState s;
+  s.mode = mode;
+  if (mode == -1) {
+    s.kind = TWaitKind::MessageClick;
+  } else if (mode >= 0 && mode <= 14) {
+    s.kind = TWaitKind::Menu;
+    s.targets = enabledTargets(menu_rects.data(), 9);
+  } else if (mode >= 20 && mode <= 23) {
+    s.kind = TWaitKind::MapPick;
+    s.targets = enabledTargets(cell_rects.data(), 399);
+  }
+  return s;
+}
+
+// A point that lies in no rectangle, disabled ones included: (-1, -1) would match those.
+constexpr int32_t kNowhere = std::numeric_limits<int32_t>::min() / 2;
+
+}  // namespace
+
+void setSoundEndedHandler(std::function<void(int32_t)> handler) {
+  soundEndedHandler() = std::move(handler);
+}
+
+void processMessages() {
+  if (!platformInstalled()) return;
+  TPlatformEvent ev;
+  while (platform().pollEvent(ev)) {
+    switch (ev.kind) {
+      case TPlatformEvent::Kind::MouseUp: {
+        // Taken afresh per event: a handler may swap the pair.
+        const TMouseHandlers pair = currentHandlers();
+        if (pair.up) pair.up(ev.button, ev.x, ev.y);
+        break;
+      }
+      case TPlatformEvent::Kind::MouseMove: {
+        const TMouseHandlers pair = currentHandlers();
+        if (pair.move) pair.move(true, ev.x, ev.y);
+        break;
+      }
+      case TPlatformEvent::Kind::Close:
+        FormClose();
+        break;
+      case TPlatformEvent::Kind::SoundEnded:
+        if (soundEndedHandler()) soundEndedHandler()(ev.channel);
+        break;
+      case TPlatformEvent::Kind::Raise:
+        platform().raiseWindow();
+        break;
+    }
+  }
+}
+
+bool WaitTime(int32_t ms) {
+  wait_skipped = false;
+  const int64_t deadline = static_cast<int64_t>(platform().nowMs()) + ms;
+  while (static_cast<int64_t>(platform().nowMs()) < deadline && !wait_skipped && running) {
+    processMessages();
+    platform().sleepMs(10);
+  }
+  if (!running) return false;
+  return !wait_skipped;
+}
+
+void SkipWait() { wait_skipped = true; }
+
+bool WaitChoice(int32_t mode) {
+  click_result = mode;
+  TWaitScope published(waitStateFor(mode), [mode] { return click_result == mode; });
+
+  // Highlight what a resting pointer lies on at once, without waiting for it to move.
+  int32_t x = kNowhere, y = kNowhere;
+  if (!platform().pointerInClient(x, y)) x = y = kNowhere;
+  const TMouseHandlers pair = currentHandlers();
+  if (pair.move) pair.move(false, x, y);
+
+  while (click_result == mode) {
+    if (!WaitTime(10) || !running) return false;
+    presentPicture(back_picture);
+  }
+  return true;
+}

@@ -1,0 +1,200 @@
+#include "platform/backends/sdl/sdl_platform.h"
+
+#include <SDL.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <mutex>
+
+#include "platform/backends/sdl/sdl_event_translate.h"
+#include "platform/backends/sdl/sdl_frame.h"
+#include "platform/backends/sdl/sdl_x11_frame_hints.h"
+#include "platform/instance_lock.h"
+
+namespace {
+
+// The main window's class, as a second copy and window tools know it.
+constexpr const char* kWindowClass = "TForm1";
+
+// Game text breaks lines with a lone CR; SDL's boxes break on LF.
+std::string lineFeeds(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r') {
+      out += text[i];
+    } else if (i + 1 >= text.size() || text[i + 1] != '\n') {
+      out += '\n';
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+struct TSdlPlatform::TState {
+  std::atomic<bool> video_up{false};
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  std::unique_ptr<TSdlFrame> frame;
+  // Events pushed before SDL's queue exists.
+  std::mutex early_mutex;
+  std::deque<TPlatformEvent> early;
+};
+
+TSdlPlatform::TSdlPlatform() : s_(std::make_unique<TState>()) {}
+
+TSdlPlatform::~TSdlPlatform() {
+  destroyWindow();
+  if (s_->video_up) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool TSdlPlatform::createWindow(const std::string& caption_utf8, int32_t left, int32_t top,
+                                int32_t client_w, int32_t client_h) {
+  destroyWindow();
+  if (!s_->video_up) {
+    // Read when the X11 driver starts; the environment variable serves older SDL versions.
+    setenv("SDL_VIDEO_X11_WMCLASS", kWindowClass, 1);
+    SDL_SetHint("SDL_VIDEO_X11_WMCLASS", kWindowClass);
+    // Closing the window is our Close event; SDL_QUIT then only comes from signals.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // A click that activates the window also counts, as players expect of a desktop window.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // One unscaled 792 x 616 copy per changed frame is cheap on the CPU, and the software
+    // path draws straight into the window (shared memory on X11). A GL renderer on a machine
+    // without a GPU costs several times more. The environment may still choose another.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+      std::fprintf(stderr, "velmor: no display for the window: %s\n", SDL_GetError());
+      return false;
+    }
+    s_->video_up = true;
+  }
+
+  // Hidden until it is complete: a GL renderer would recreate the window underneath, which
+  // drops any hints set before, and some window managers read hints only at mapping.
+  s_->window =
+      SDL_CreateWindow(caption_utf8.c_str(), left, top, client_w, client_h, SDL_WINDOW_HIDDEN);
+  if (s_->window == nullptr) {
+    std::fprintf(stderr, "velmor: cannot open the window: %s\n", SDL_GetError());
+    return false;
+  }
+  s_->renderer = SDL_CreateRenderer(s_->window, -1, 0);  // tries the others if need be
+  if (s_->renderer == nullptr) {
+    std::fprintf(stderr, "velmor: cannot draw into the window: %s\n", SDL_GetError());
+    destroyWindow();
+    return false;
+  }
+  setFixedFrameHints(s_->window);
+  SDL_ShowWindow(s_->window);
+  SDL_PumpEvents();
+  // SDL places the client area; the window's position is that of its outer frame.
+  int border_top = 0, border_left = 0, border_bottom = 0, border_right = 0;
+  if (SDL_GetWindowBordersSize(s_->window, &border_top, &border_left, &border_bottom,
+                               &border_right) == 0 &&
+      (border_top > 0 || border_left > 0)) {
+    SDL_SetWindowPosition(s_->window, left + border_left, top + border_top);
+  }
+  SDL_SetRenderDrawColor(s_->renderer, 0, 0, 0, 255);
+  SDL_RenderClear(s_->renderer);
+  SDL_RenderPresent(s_->renderer);
+  s_->frame = std::make_unique<TSdlFrame>(s_->renderer);
+  return true;
+}
+
+void TSdlPlatform::destroyWindow() {
+  s_->frame.reset();
+  if (s_->renderer != nullptr) SDL_DestroyRenderer(s_->renderer);
+  if (s_->window != nullptr) SDL_DestroyWindow(s_->window);
+  s_->renderer = nullptr;
+  s_->window = nullptr;
+}
+
+void TSdlPlatform::raiseWindow() {
+  if (s_->window == nullptr) return;
+  if ((SDL_GetWindowFlags(s_->window) & SDL_WINDOW_MINIMIZED) != 0) SDL_RestoreWindow(s_->window);
+  SDL_RaiseWindow(s_->window);
+}
+
+bool TSdlPlatform::pollEvent(TPlatformEvent& ev) {
+  SDL_Event e;
+  while (s_->video_up && SDL_PollEvent(&e) != 0) {
+    if (e.type == SDL_WINDOWEVENT && s_->frame != nullptr &&
+        (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+         e.window.event == SDL_WINDOWEVENT_RESTORED)) {
+      s_->frame->repaint();
+    }
+    if (translateSdlEvent(e, ev)) return true;
+  }
+  {
+    std::lock_guard<std::mutex> hold(s_->early_mutex);
+    if (!s_->early.empty()) {
+      ev = s_->early.front();
+      s_->early.pop_front();
+      return true;
+    }
+  }
+  if (pollInstanceRaiseRequest()) {
+    ev = {};
+    ev.kind = TPlatformEvent::Kind::Raise;
+    return true;
+  }
+  return false;
+}
+
+void TSdlPlatform::pushEvent(const TPlatformEvent& ev) {
+  if (s_->video_up) {
+    SDL_Event e = packPlatformEvent(ev);
+    if (SDL_PushEvent(&e) == 1) return;
+  }
+  std::lock_guard<std::mutex> hold(s_->early_mutex);
+  s_->early.push_back(ev);
+}
+
+void TSdlPlatform::present(const uint8_t* rgb, int32_t w, int32_t h) {
+  if (s_->frame != nullptr) s_->frame->present(rgb, w, h);
+}
+
+void TSdlPlatform::messageBox(const std::string& text_utf8, const std::string& caption_utf8) {
+  // SDL can show a box before its video part starts, which a second copy relies on.
+  const std::string text = lineFeeds(text_utf8);
+  if (SDL_ShowSimpleMessageBox(0, caption_utf8.c_str(), text.c_str(), s_->window) != 0) {
+    std::fprintf(stderr, "velmor: %s: %s (%s)\n", caption_utf8.c_str(), text.c_str(),
+                 SDL_GetError());
+  }
+  if (s_->video_up) {
+    // The box is modal: clicks on the game window while it was up go nowhere.
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP);
+  }
+}
+
+bool TSdlPlatform::pointerInClient(int32_t& x, int32_t& y) {
+  if (s_->window == nullptr) return false;
+  int gx = 0, gy = 0, wx = 0, wy = 0;
+  SDL_GetGlobalMouseState(&gx, &gy);
+  SDL_GetWindowPosition(s_->window, &wx, &wy);
+  x = gx - wx;
+  y = gy - wy;
+  return true;
+}
+
+uint64_t TSdlPlatform::nowMs() { return SDL_GetTicks64(); }
+
+void TSdlPlatform::sleepMs(uint32_t ms) { SDL_Delay(ms); }
+
+uint64_t TSdlPlatform::clockSeed() {
+  return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch() /
+                               std::chrono::microseconds(1));
+}
+
+uint64_t TSdlPlatform::uploadCount() const { return s_->frame ? s_->frame->uploads() : 0; }
+
+uint64_t TSdlPlatform::showCount() const { return s_->frame ? s_->frame->shows() : 0; }
+
+std::unique_ptr<TPlatform> makeSdlPlatform() { return std::make_unique<TSdlPlatform>(); }

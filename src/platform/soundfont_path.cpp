@@ -1,0 +1,35 @@
+#include "platform/soundfont_path.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+bool readableFile(const fs::path& p) {
+  std::error_code ec;
+  return fs::is_regular_file(p, ec);  // follows links; a broken link is not a file
+}
+}  // namespace
+
+std::string findSoundfont(const std::vector<std::string>& candidates, const std::string& folder) {
+  for (const std::string& c : candidates)
+    if (readableFile(c)) return c;
+  std::vector<std::string> found;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string ext = it->path().extension().string();
+    if ((ext == ".sf2" || ext == ".sf3") && readableFile(it->path()))
+      found.push_back(it->path().string());
+  }
+  std::sort(found.begin(), found.end());
+  return found.empty() ? std::string() : found.front();
+}
+
+std::string findGeneralMidiSoundfont() {
+  return findSoundfont({"/etc/alternatives/default-GM.sf2", "/usr/share/sounds/sf2/default-GM.sf2",
+                        "/usr/share/sounds/sf2/TimGM6mb.sf2", "/etc/alternatives/default-GM.sf3",
+                        "/usr/share/sounds/sf2/default-GM.sf3"},
+                       "/usr/share/sounds/sf2");
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The scene file on disk: CP932 text whose every byte after the first is stored raised by
+// kAdvByteShift (mod 256). The game's reader and velmor-adv both use these routines.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+inline constexpr uint8_t kAdvByteShift = 0x2D;
+
+// Text -> stored bytes, and back. The first byte is stored as it is.
+std::vector<uint8_t> advEncode(std::string_view text);
+std::string advDecode(const std::vector<uint8_t>& stored);
+
+// Lines split at CR, LF or CR LF; a NUL ends the text. A final line break adds no empty line.
+std::vector<std::string> advSplitLines(std::string_view text);

@@ -1,0 +1,48 @@
+#include "scene/adv_text.h"
+
+#include <algorithm>
+
+#include "text/cp932.h"
+
+int32_t advLetterHeight(const TFont& font) {
+  int32_t w = 0, h = 0;
+  if (!measureText(toUtf8(font.face), font.size, font.bold, "Ｏ", w, h)) return font.size;
+  return h;
+}
+
+TTextMask advLineMask(const TFont& font, const std::string& line_cp932) {
+  TTextMask mask;
+  if (!line_cp932.empty()) renderTextMask(toUtf8(font.face), font.size, font.bold, toUtf8(line_cp932), mask);
+  return mask;
+}
+
+void advDrawMask(TPicture& picture, const TTextMask& mask, int32_t x, int32_t y, TColor colour,
+                 TRect clip) {
+  clip.left = std::max({clip.left, 0, x});
+  clip.top = std::max({clip.top, 0, y});
+  clip.right = std::min({clip.right, picture.width(), x + mask.width});
+  clip.bottom = std::min({clip.bottom, picture.height(), y + mask.height});
+  if (mask.ink.size() < static_cast<size_t>(mask.width) * static_cast<size_t>(mask.height)) return;
+  for (int32_t py = clip.top; py < clip.bottom; ++py) {
+    const uint8_t* ink = mask.ink.data() + static_cast<size_t>(py - y) * mask.width;
+    uint8_t* row = picture.row(py);
+    for (int32_t px = clip.left; px < clip.right; ++px) {
+      if (!ink[px - x]) continue;
+      row[px * 3] = colour.r;
+      row[px * 3 + 1] = colour.g;
+      row[px * 3 + 2] = colour.b;
+    }
+  }
+}
+
+std::vector<std::string> advTextLines(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\r', start);
+    if (end == std::string::npos) end = text.size();
+    lines.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return lines;
+}

@@ -1,0 +1,24 @@
+// "@orderstring ms": type the collected text one character at a time; a click completes the
+// page, and a further click goes on.
+#include "gfx/present.h"
+#include "gfx/text_draw.h"
+#include "scene/adv_commands.h"
+#include "scene/adv_number.h"
+#include "scene/adv_page.h"
+#include "scene/adv_params.h"
+#include "scene/adv_state.h"
+#include "scene/adv_waits.h"
+#include "shell/globals.h"
+
+bool advOrderString(std::string& s) {
+  s = advStrip(s, 12, true);
+  const int32_t delay = advInt(s);
+  advClearPage();
+  presentPicture(*adv.back);
+  adv.scene_wait = kSceneWaitTimed;
+  bm_typeText(adv.text_buffer, *adv.back, adv.text_rect, delay);
+  if (!running) return false;
+  if (!advWaitForClick()) return false;
+  adv.text_buffer.clear();
+  return true;
+}

@@ -1,0 +1,6 @@
+# The tools' tests link the tools' own libraries: each tool's CMakeLists.txt appends its library
+# to the global property VELMOR_TOOL_TEST_LIBS.
+get_property(velmor_tool_libs GLOBAL PROPERTY VELMOR_TOOL_TEST_LIBS)
+if(TARGET tests_tools AND velmor_tool_libs)
+  target_link_libraries(tests_tools PRIVATE ${velmor_tool_libs})
+endif()

@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "draw_test_support.h"
+#include "gfx/pack.h"
+#include "gfx/pack_format.h"
+#include "gfx/pack_target.h"
+#include "platform/files.h"
+#include "platform/le_bytes.h"
+#include "text/cp932.h"
+
+namespace {
+
+// A 24-bit bottom-up BMP; rows are padded to four bytes as the format asks.
+std::vector<uint8_t> bmpBytes(const TPicture& p) {
+  const uint32_t row = (static_cast<uint32_t>(p.width()) * 3 + 3) / 4 * 4;
+  const uint32_t data = row * static_cast<uint32_t>(p.height());
+  std::vector<uint8_t> b(54 + data, 0);
+  b[0] = 'B';
+  b[1] = 'M';
+  writeU32LE(&b[2], static_cast<uint32_t>(b.size()));
+  writeU32LE(&b[10], 54);
+  writeU32LE(&b[14], 40);
+  writeI32LE(&b[18], p.width());
+  writeI32LE(&b[22], p.height());
+  writeU16LE(&b[26], 1);
+  writeU16LE(&b[28], 24);
+  writeU32LE(&b[34], data);
+  for (int32_t y = 0; y < p.height(); ++y) {
+    uint8_t* out = &b[54 + row * static_cast<uint32_t>(p.height() - 1 - y)];
+    for (int32_t x = 0; x < p.width(); ++x) {
+      const TColor c = p.pixel(x, y);
+      out[x * 3] = c.b;
+      out[x * 3 + 1] = c.g;
+      out[x * 3 + 2] = c.r;
+    }
+  }
+  return b;
+}
+
+std::vector<uint8_t> packBytes(const std::vector<TPackEntry>& entries) {
+  std::vector<uint8_t> out;
+  std::string error;
+  EXPECT_TRUE(buildPack(entries, out, error)) << error;
+  return out;
+}
+
+class PackTest : public THeadlessTest {
+ protected:
+  void SetUp() override {
+    THeadlessTest::SetUp();
+    std::filesystem::create_directory(folder.path() + "/data");
+    path = folder.path() + "\\data\\pic.dat";  // a game path, as the screens pass it
+  }
+  void writePack(const std::vector<uint8_t>& bytes) {
+    ASSERT_TRUE(writeFileAtomic(hostPath(path), bytes));
+  }
+  TScratchFolder folder;
+  std::string path;
+  const std::vector<TPackEntry> entries = {
+      {"title.bmp", {1, 2, 3, 4, 5}}, {sj("効果音.wav"), {9, 8, 7}}, {"empty.mid", {}}};
+};
+
+TEST_F(PackTest, ReadsEachEntryAsStoredInTheFile) {
+  const std::vector<uint8_t> file = packBytes(entries);
+  writePack(file);
+  const TPackDirectory dir = parsePackDirectory(file.data(), file.size());
+  for (int32_t n = 0; n < 3; ++n) {
+    std::vector<uint8_t> stream = {42, 42};  // a used stream is emptied first
+    std::string name;
+    ASSERT_TRUE(bm_packRead(path, n, &stream, name)) << n;
+    EXPECT_EQ(name, entries[n].name);
+    const auto& slot = dir.slots[n];
+    EXPECT_EQ(stream, std::vector<uint8_t>(file.begin() + slot.offset,
+                                           file.begin() + slot.offset + slot.size));
+  }
+  std::vector<std::string> list = {"kept"};
+  int32_t count = -1;
+  ASSERT_TRUE(bm_packList(path, list, count));
+  EXPECT_EQ(count, 3);
+  EXPECT_EQ(list, (std::vector<std::string>{"kept", "title.bmp", sj("効果音.wav"), "empty.mid"}));
+  EXPECT_TRUE(headless->messages().empty());
+}
+
+TEST_F(PackTest, NamesAreCutAtTheirZeroOrAt31Bytes) {
+  std::vector<uint8_t> file = packBytes({{std::string(31, 'a'), {1}}, {"b", {2}}});
+  std::memset(&file[kPackDirectoryOffset + kPackSlotSize], 'b', kPackNameField);  // no zero
+  writePack(file);
+  std::vector<uint8_t> stream;
+  std::string name;
+  ASSERT_TRUE(bm_packRead(path, 0, &stream, name));
+  EXPECT_EQ(name, std::string(31, 'a'));
+  ASSERT_TRUE(bm_packRead(path, 1, &stream, name));
+  EXPECT_EQ(name, std::string(31, 'b'));
+}
+
+TEST_F(PackTest, SeesAPackRewrittenSinceTheLastRead) {
+  writePack(packBytes({{"a.bmp", {1, 1}}}));
+  std::vector<uint8_t> stream;
+  std::string name;
+  ASSERT_TRUE(bm_packRead(path, 0, &stream, name));
+  writePack(packBytes({{"b.bmp", {2, 2, 2}}, {"c.bmp", {3}}}));
+  ASSERT_TRUE(bm_packRead(path, 1, &stream, name));
+  EXPECT_EQ(name, "c.bmp");
+  EXPECT_EQ(stream, std::vector<uint8_t>{3});
+}
+
+// Every refused read: its message, false, an empty stream.
+TEST_F(PackTest, RefusedReadsShowTheirMessage) {
+  struct TCase {
+    const char* what;
+    int32_t n;
+    void (*spoil)(std::vector<uint8_t>&);
+    std::string message;  // "@" stands for the pack's path
+  };
+  const auto none = [](std::vector<uint8_t>&) {};
+  const TCase cases[] = {
+      {"entry number equal to the count", 3, none, "ファイル数より引数の数が多いです。:3"},
+      {"negative entry number", -1, none, "ファイル数より引数の数が多いです。:-1"},
+      {"count above 50", 0, [](std::vector<uint8_t>& f) { f[0] = 51; },
+       "ファイル数より引数の数が多いです。:0"},
+      {"offset past the end", 1,
+       [](std::vector<uint8_t>& f) {
+         writeU32LE(&f[kPackDirectoryOffset + kPackSlotSize + 36], static_cast<uint32_t>(f.size()));
+       },
+       "@のエントリー1はファイルの終わりを越えています。"},
+      {"size past the end", 0,
+       [](std::vector<uint8_t>& f) { writeU32LE(&f[kPackDirectoryOffset + 32], 0xFFFFFFFFu); },
+       "@のエントリー0はファイルの終わりを越えています。"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<uint8_t> file = packBytes(entries);
+    c.spoil(file);
+    writePack(file);
+    headless->clearMessages();
+    std::vector<uint8_t> stream = {1};
+    std::string name = "before";
+    EXPECT_FALSE(bm_packRead(path, c.n, &stream, name));
+    EXPECT_TRUE(stream.empty());
+    EXPECT_EQ(name, "before");
+    std::string expected = c.message;
+    if (expected[0] == '@') expected = path + expected.substr(1);
+    EXPECT_EQ(messageTexts(), std::vector<std::string>{expected});
+  }
+}
+
+TEST_F(PackTest, MissingPackAndMissingStream) {
+  std::vector<uint8_t> stream;
+  std::string name;
+  std::vector<std::string> list;
+  int32_t count = 0;
+  EXPECT_FALSE(bm_packRead(path, 0, &stream, name));
+  EXPECT_FALSE(bm_packList(path, list, count));
+  bm_packToFile(path, 0, "out", name);
+  EXPECT_EQ(name, "0");
+  const std::string missing = path + "は存在しません。";
+  EXPECT_EQ(messageTexts(), (std::vector<std::string>{missing, missing, missing}));
+
+  writePack(packBytes(entries));
+  headless->clearMessages();
+  EXPECT_FALSE(bm_packRead(path, 0, nullptr, name));
+  EXPECT_EQ(messageTexts(), std::vector<std::string>{"メモリーストリームが初期化されていません"});
+}
+
+TEST_F(PackTest, ListRefusesACountAbove50) {
+  std::vector<uint8_t> file = packBytes(entries);
+  file[0] = 200;
+  writePack(file);
+  std::vector<std::string> list;
+  int32_t count = -1;
+  EXPECT_FALSE(bm_packList(path, list, count));
+  EXPECT_TRUE(list.empty());
+  EXPECT_EQ(messageTexts(), std::vector<std::string>{"ファイル数より引数の数が多いです。:200"});
+}
+
+TEST_F(PackTest, PictureEntriesDecodeAndOthersLeaveThePictureAlone) {
+  const TPicture source = patternPicture(3, 2);  // rows of 9 bytes padded to 12
+  writePack(packBytes({{"pic.bmp", bmpBytes(source)}, {"empty.bmp", {}}, {"text.bmp", {'h', 'i'}}}));
+  TPicture picture = solidPicture(5, 5, {1, 2, 3});
+  picture.font.size = 17;
+  ASSERT_TRUE(bm_picLoad(path, 0, picture));
+  EXPECT_EQ(picture.bytes(), source.bytes());
+  EXPECT_EQ(picture.width(), 3);
+  EXPECT_EQ(picture.font.size, 17);
+
+  for (int32_t n : {1, 2, 3}) {
+    TPicture kept = solidPicture(4, 4, {7, 7, 7});
+    EXPECT_FALSE(bm_picLoad(path, n, kept)) << n;
+    EXPECT_EQ(kept.bytes(), solidPicture(4, 4, {7, 7, 7}).bytes());
+  }
+  // Only the bad entry number has a message; a decoder failure goes to the developer's log.
+  EXPECT_EQ(messageTexts(), std::vector<std::string>{"ファイル数より引数の数が多いです。:3"});
+}
+
+TEST(PackTarget, ExtensionAndFolderRules) {
+  struct TCase {
+    std::string target, entry;
+    bool ok;
+    std::string expected;
+  };
+  const TCase cases[] = {
+      {"play1", "song.mid", true, "play1.mid"},
+      {"out.wav", "song.mid", true, "out.mid"},
+      {"sub\\out.mp3", "a.wav", true, "sub/out.wav"},
+      {".\\sub/out", "a.wav", true, "sub/out.wav"},
+      {"noext", "entry", true, "noext"},
+      {sj("ソ"), "a.mid", true, sj("ソ") + ".mid"},  // its second byte is "\"
+      {"..\\out", "a.mid", false, ""},
+      {"sub\\..\\..\\out", "a.mid", false, ""},
+      {"C:\\out", "a.mid", false, ""},
+      {"\\out", "a.mid", false, ""},
+      {"/tmp/out", "a.mid", false, ""},
+      {"out", "a.:x", false, ""},
+      {"sub\\", "noext", false, ""},
+  };
+  for (const TCase& c : cases) {
+    std::string rel, why;
+    EXPECT_EQ(packTargetPath(c.target, c.entry, rel, why), c.ok) << c.target << " " << why;
+    if (c.ok) {
+      EXPECT_EQ(rel, c.expected) << c.target;
+    }
+  }
+}
+
+TEST_F(PackTest, PackToFileWritesIntoTheCurrentFolderOnly) {
+  writePack(packBytes(entries));
+  const std::string cwd = currentFolder();
+  ASSERT_EQ(::chdir(folder.path().c_str()), 0);
+  std::string name;
+  bm_packToFile(path, 1, "play1.xyz", name);
+  EXPECT_EQ(name, sj("効果音.wav"));
+  std::vector<uint8_t> written;
+  EXPECT_TRUE(readWholeFile(folder.path() + "/play1.wav", written));
+  EXPECT_EQ(written, entries[1].data);
+
+  bm_packToFile(path, 0, "..\\escaped", name);
+  EXPECT_EQ(name, "0");
+  EXPECT_FALSE(fileExists(std::filesystem::path(folder.path()).parent_path().string() +
+                          "/escaped.bmp"));
+  ASSERT_EQ(::chdir(cwd.c_str()), 0);
+}
+
+}  // namespace

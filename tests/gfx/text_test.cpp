@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include "draw_test_support.h"
+#include "gfx/text_draw.h"
+#include "gfx/text_edge.h"
+#include "platform/fonts.h"
+#include "text/cp932.h"
+
+namespace {
+
+constexpr TColor kGround{10, 20, 30};
+constexpr TColor kInk{0, 0, 200};
+
+// Rows of the picture inside rect that hold a pixel of the colour.
+std::vector<bool> inkRows(const TPicture& p, TRect r, TColor c) {
+  std::vector<bool> rows(static_cast<size_t>(r.height()), false);
+  for (int32_t y = r.top; y < r.bottom; ++y)
+    for (int32_t x = r.left; x < r.right; ++x)
+      if (p.pixel(x, y) == c) rows[static_cast<size_t>(y - r.top)] = true;
+  return rows;
+}
+
+bool anyIn(const std::vector<bool>& rows, int32_t from, int32_t to) {
+  for (int32_t y = std::max(from, 0); y < to && y < static_cast<int32_t>(rows.size()); ++y)
+    if (rows[static_cast<size_t>(y)]) return true;
+  return false;
+}
+
+// Everything outside rect still has the ground colour.
+bool outsideUntouched(const TPicture& p, TRect r) {
+  for (int32_t y = 0; y < p.height(); ++y)
+    for (int32_t x = 0; x < p.width(); ++x)
+      if ((x < r.left || x >= r.right || y < r.top || y >= r.bottom) && !(p.pixel(x, y) == kGround))
+        return false;
+  return true;
+}
+
+TFont font(int32_t size, TColor c = kInk) {
+  TFont f;
+  f.face = sj("ＭＳ Ｐゴシック");
+  f.size = size;
+  f.color = c;
+  return f;
+}
+
+TEST(TextLayout, LinesFollowTheSpacingOfTheirSize) {
+  int32_t ow = 0, oh = 0;
+  ASSERT_TRUE(measureText("ＭＳ Ｐゴシック", 24, false, "Ｏ", ow, oh));
+  struct TCase {
+    int32_t size, advance;
+  };
+  for (const TCase c : {TCase{12, 17}, TCase{18, 23}, TCase{24, oh + 10}}) {
+    SCOPED_TRACE(c.size);
+    // A line, an empty line from two breaks, a third line.
+    const std::string text = sj("あいう\r\rＡＢ");
+    const TRect rect{10, 10, 300, 200};
+    TPicture p = solidPicture(320, 220, kGround);
+    TFont f = font(c.size);
+    bm_textDraw(text, rect, p, f);
+    const auto rows = inkRows(p, rect, kInk);
+    EXPECT_FALSE(anyIn(rows, 0, 5));
+    EXPECT_TRUE(anyIn(rows, 5, 5 + c.advance));
+    EXPECT_FALSE(anyIn(rows, 5 + c.advance, 5 + 2 * c.advance));
+    EXPECT_TRUE(anyIn(rows, 5 + 2 * c.advance, 5 + 3 * c.advance));
+    EXPECT_FALSE(anyIn(rows, 5 + 3 * c.advance, rect.height()));
+    EXPECT_TRUE(outsideUntouched(p, rect));
+  }
+}
+
+TEST(TextLayout, LinesAtOrBelowTheLimitAreNotDrawn) {
+  // Height 40, size 12: lines start at 5, 22 and 39; the limit is 40 - 12 = 28.
+  const TRect rect{0, 0, 200, 40};
+  TPicture p = solidPicture(200, 80, kGround);
+  TFont f = font(12);
+  bm_textDraw(sj("一\r二\r三"), rect, p, f);
+  const auto rows = inkRows(p, rect, kInk);
+  EXPECT_TRUE(anyIn(rows, 5, 22));
+  EXPECT_TRUE(anyIn(rows, 22, 39));
+  EXPECT_FALSE(anyIn(rows, 39, 40));
+  EXPECT_TRUE(outsideUntouched(p, rect));
+}
+
+TEST(TextLayout, ALongLineIsCutAtTheRightEdge) {
+  const TRect rect{20, 10, 80, 40};
+  TPicture p = solidPicture(200, 60, kGround);
+  TFont f = font(12);
+  bm_textDraw(sj("ダンジョンのステータスはとても長い一行です"), rect, p, f);
+  bool ink_at_edge = false;
+  for (int32_t y = rect.top; y < rect.bottom; ++y)
+    for (int32_t x = rect.right - 6; x < rect.right; ++x) ink_at_edge |= p.pixel(x, y) == kInk;
+  EXPECT_TRUE(ink_at_edge);
+  EXPECT_TRUE(outsideUntouched(p, rect));
+  // The line begins with a blank, so the first column stays clear.
+  EXPECT_FALSE(inkRows(p, {20, 10, 21, 40}, kInk)[10]);
+}
+
+TEST(TextLayout, WhiteTextIsDrawnNearWhiteAndTheFontKeepsIt) {
+  for (bool edged : {false, true}) {
+    TPicture p = solidPicture(100, 40, kWhite);
+    TFont f = font(12, kWhite);
+    if (edged)
+      bm_edgeTextDraw("LV : 3", {0, 0, 100, 40}, p, f, kBlack);
+    else
+      bm_textDraw("LV : 3", {0, 0, 100, 40}, p, f);
+    EXPECT_EQ(f.color, (TColor{250, 250, 250}));
+    const auto rows = inkRows(p, {0, 0, 100, 40}, TColor{250, 250, 250});
+    EXPECT_TRUE(anyIn(rows, 5, 22)) << edged;
+  }
+  TFont f = font(12, kWhite);
+  TPicture p = solidPicture(10, 10, kGround);
+  bm_textDraw("", {0, 0, 10, 10}, p, f);
+  EXPECT_EQ(f.color, (TColor{250, 250, 250}));
+  EXPECT_TRUE(outsideUntouched(p, {0, 0, 0, 0}));
+}
+
+// The outline: a white scratch pixel becomes the edge colour when its left or right
+// neighbour, or the one up-left or down-right of it, is ink; never on the scratch's border.
+TEST(EdgeText, NeighbourRule) {
+  struct TCase {
+    const char* what;
+    std::vector<std::pair<int, int>> ink;
+    TColor ink_colour;
+    std::vector<std::pair<int, int>> edges;
+  };
+  const TCase cases[] = {
+      {"one ink pixel", {{3, 3}}, kInk, {{2, 3}, {4, 3}, {2, 2}, {4, 4}}},
+      {"beside the border", {{1, 1}}, kInk, {{2, 1}, {2, 2}}},
+      {"on the border", {{0, 3}}, kInk, {{1, 3}, {1, 4}}},
+      {"ink sharing a channel with white", {{3, 3}}, TColor{255, 0, 0}, {}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    TPicture scratch = solidPicture(7, 7, kWhite);
+    for (auto [x, y] : c.ink) scratch.setPixel(x, y, c.ink_colour);
+    TPicture target = solidPicture(9, 9, kGround);
+    edgeBlendDraw(scratch, target, {1, 1, 8, 8}, c.ink_colour, TColor{1, 1, 1});
+    TPicture expected = solidPicture(9, 9, kGround);
+    for (auto [x, y] : c.ink) expected.setPixel(x + 1, y + 1, c.ink_colour);
+    for (auto [x, y] : c.edges) expected.setPixel(x + 1, y + 1, TColor{1, 1, 1});
+    EXPECT_EQ(target.bytes(), expected.bytes());
+  }
+}
+
+TEST(EdgeText, OutlinesTheStatusPanelText) {
+  TPicture p = solidPicture(300, 60, kGround);
+  TFont f = font(18, kWhite);
+  bm_edgeTextDraw(sj("魔王の怒り : 12"), {0, 0, 300, 60}, p, f, kBlack);
+  size_t ink = 0, edge = 0;
+  for (int32_t y = 0; y < 60; ++y)
+    for (int32_t x = 0; x < 300; ++x) {
+      ink += p.pixel(x, y) == TColor{250, 250, 250};
+      edge += p.pixel(x, y) == kBlack;
+    }
+  EXPECT_GT(ink, 50u);
+  EXPECT_GT(edge, ink / 2);
+}
+
+TEST(TextChars, CharLenTellsTwoByteCharacters) {
+  const std::string text = "a" + sj("ソ") + "b";  // ソ is 0x83 0x5C
+  EXPECT_EQ(bm_charLen(text, 1), 1);
+  EXPECT_EQ(bm_charLen(text, 2), 2);
+  EXPECT_EQ(bm_charLen(text, 4), 1);
+  EXPECT_EQ(bm_charLen(text, 0), 1);
+  EXPECT_EQ(bm_charLen(text, 9), 1);
+}
+
+TEST(Gauge, FillsFromTheRightByTheDivisorRule) {
+  struct TCase {
+    int32_t maximum, value, width;
+    int32_t stored, fill_from;  // fill_from: first filled column from rect.left; -1: none
+  };
+  const TCase cases[] = {
+      {100, 100, 100, 100, 0},    // full
+      {100, 0, 100, 0, -1},       // empty
+      {100, 150, 100, 100, 0},    // clamped and stored back
+      {100, -5, 100, 0, -1},
+      {0, 5, 100, 1, 0},          // a maximum of 0 counts as 1
+      {50, 25, 100, 25, 50},      // pitch 2
+      {30, 10, 100, 10, 67},      // pitch 3, remainder 10: rest 10 - 100 / 30 = 7
+      {1000, 500, 100, 500, 50},  // divisor 10
+      {10000, 5000, 100, 5000, 50},  // divisor stops at 22: pitch 0, rest 50
+      {200, 1, 100, 1, 99},       // divisor 2: h 100, (199 / 2) * 1
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.maximum << " " << c.value);
+    const TRect rect{10, 2, 10 + c.width, 8};
+    TPicture p = solidPicture(c.width + 20, 10, kGround);
+    int32_t value = c.value;
+    bm_gaugeDraw(p, value, c.maximum, rect, {128, 128, 128}, {255, 0, 0});
+    EXPECT_EQ(value, c.stored);
+    for (int32_t x = rect.left; x < rect.right; ++x) {
+      const bool filled = c.fill_from >= 0 && x - rect.left >= c.fill_from;
+      ASSERT_EQ(p.pixel(x, 5), (filled ? TColor{255, 0, 0} : TColor{128, 128, 128})) << x;
+    }
+    EXPECT_TRUE(outsideUntouched(p, rect));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+#include "x11_probe.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace {
+Display* dpy(void* p) { return static_cast<Display*>(p); }
+
+std::string utf8Property(Display* d, Window w, const char* name) {
+  const Atom prop = XInternAtom(d, name, False);
+  const Atom utf8 = XInternAtom(d, "UTF8_STRING", False);
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  std::string out;
+  if (XGetWindowProperty(d, w, prop, 0, 1024, False, utf8, &type, &format, &count, &after, &data) ==
+          Success &&
+      data != nullptr) {
+    if (type == utf8 && format == 8) out.assign(reinterpret_cast<char*>(data), count);
+    XFree(data);
+  }
+  return out;
+}
+}  // namespace
+
+TX11Probe::TX11Probe(const std::string& display) : display_(XOpenDisplay(display.c_str())) {}
+
+TX11Probe::~TX11Probe() {
+  if (display_ != nullptr) XCloseDisplay(dpy(display_));
+}
+
+bool TX11Probe::findByClass(const std::string& wm_class, TX11WindowFacts& out) {
+  Display* d = dpy(display_);
+  Window root = 0, parent = 0;
+  Window* children = nullptr;
+  unsigned int count = 0;
+  if (!XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count)) return false;
+  bool found = false;
+  for (unsigned int i = 0; i < count && !found; ++i) {
+    XClassHint hint{};
+    if (!XGetClassHint(d, children[i], &hint)) continue;
+    found = hint.res_class != nullptr && wm_class == hint.res_class;
+    if (found) {
+      out.id = children[i];
+      out.wm_class = hint.res_class;
+    }
+    if (hint.res_name) XFree(hint.res_name);
+    if (hint.res_class) XFree(hint.res_class);
+  }
+  if (children) XFree(children);
+  if (!found) return false;
+
+  const Window w = out.id;
+  out.name_utf8 = utf8Property(d, w, "_NET_WM_NAME");
+  XWindowAttributes attr{};
+  XGetWindowAttributes(d, w, &attr);
+  out.width = attr.width;
+  out.height = attr.height;
+  Window child = 0;
+  int sx = 0, sy = 0;
+  XTranslateCoordinates(d, w, DefaultRootWindow(d), 0, 0, &sx, &sy, &child);
+  out.x = sx;
+  out.y = sy;
+
+  XSizeHints size{};
+  long supplied = 0;
+  if (XGetWMNormalHints(d, w, &size, &supplied)) {
+    if (size.flags & PMinSize) {
+      out.min_w = size.min_width;
+      out.min_h = size.min_height;
+    }
+    if (size.flags & PMaxSize) {
+      out.max_w = size.max_width;
+      out.max_h = size.max_height;
+    }
+  }
+
+  const Atom motif = XInternAtom(d, "_MOTIF_WM_HINTS", False);
+  Atom type = 0;
+  int format = 0;
+  unsigned long n = 0, after = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(d, w, motif, 0, 5, False, AnyPropertyType, &type, &format, &n, &after,
+                         &data) == Success &&
+      data != nullptr) {
+    const unsigned long* fields = reinterpret_cast<const unsigned long*>(data);
+    if (format == 32 && n >= 2 && (fields[0] & 1) != 0) {
+      out.has_motif_hints = true;
+      out.motif_functions = fields[1];
+    }
+    XFree(data);
+  }
+  return true;
+}
+
+int64_t TX11Probe::pixel(unsigned long window, int32_t x, int32_t y) {
+  Display* d = dpy(display_);
+  XImage* image = XGetImage(d, window, x, y, 1, 1, AllPlanes, ZPixmap);
+  if (image == nullptr) return -1;
+  const unsigned long p = XGetPixel(image, 0, 0);
+  auto channel = [p](unsigned long mask) {
+    if (mask == 0) return 0ul;
+    unsigned long v = p & mask;
+    while ((mask & 1) == 0) {
+      mask >>= 1;
+      v >>= 1;
+    }
+    return v * 255 / mask;
+  };
+  const int64_t rgb =
+      static_cast<int64_t>((channel(image->red_mask) << 16) | (channel(image->green_mask) << 8) |
+                           channel(image->blue_mask));
+  XDestroyImage(image);
+  return rgb;
+}
+
+bool TX11Probe::sendDeleteWindow(unsigned long window) {
+  Display* d = dpy(display_);
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = window;
+  e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
+  e.xclient.data.l[1] = CurrentTime;
+  const bool sent = XSendEvent(d, window, False, NoEventMask, &e) != 0;
+  XFlush(d);
+  return sent;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// What an outside X client sees of a window, read with Xlib so that no locale or tool output
+// format gets in the way. Kept apart from the tests: Xlib's macros clash with ordinary names.
+#include <cstdint>
+#include <string>
+
+struct TX11WindowFacts {
+  unsigned long id = 0;
+  std::string name_utf8;  // _NET_WM_NAME
+  std::string wm_class;   // the class part of WM_CLASS
+  int32_t x = 0, y = 0;   // client area's top-left on the screen
+  int32_t width = 0, height = 0;
+  int32_t min_w = -1, min_h = -1, max_w = -1, max_h = -1;  // -1 when not hinted
+  bool has_motif_hints = false;
+  unsigned long motif_functions = 0;
+};
+
+class TX11Probe {
+ public:
+  explicit TX11Probe(const std::string& display);
+  ~TX11Probe();
+  TX11Probe(const TX11Probe&) = delete;
+  TX11Probe& operator=(const TX11Probe&) = delete;
+
+  bool connected() const { return display_ != nullptr; }
+  // The first top-level window of the given class.
+  bool findByClass(const std::string& wm_class, TX11WindowFacts& out);
+  // The pixel at client (x, y) as 0xRRGGBB; -1 on failure.
+  int64_t pixel(unsigned long window, int32_t x, int32_t y);
+  // What the window manager sends when the close box is pressed.
+  bool sendDeleteWindow(unsigned long window);
+
+ private:
+  void* display_ = nullptr;
+};

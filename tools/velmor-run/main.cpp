@@ -1,0 +1,64 @@
+// velmor-run: the real game on the headless backend, driven by an input script.
+//   velmor-run --script FILE|- [--game-dir DIR]
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "platform/backends/headless/headless_platform.h"
+#include "platform/files.h"
+#include "platform/platform.h"
+#include "script_runner.h"
+#include "shell/main_window.h"
+#include "text/cp932.h"
+
+namespace {
+
+int usage(const std::string& why) {
+  std::cerr << "velmor-run: " << why << "\n"
+            << "usage: velmor-run --script FILE|- [--game-dir DIR]\n";
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string script_path, game_dir;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if ((a == "--script" || a == "--game-dir") && i + 1 < argc) {
+      (a == "--script" ? script_path : game_dir) = argv[++i];
+    } else {
+      return usage("unknown or incomplete argument '" + a + "'");
+    }
+  }
+  if (script_path.empty()) return usage("--script is required");
+
+  std::ifstream script_file;
+  if (script_path != "-") {
+    script_file.open(script_path);
+    if (!script_file) return usage("cannot open " + script_path + ": " + std::strerror(errno));
+  }
+  std::istream& script = script_path == "-" ? std::cin : script_file;
+
+  // Files the script names are relative to where the runner was started, not the game folder.
+  TRunnerOptions options;
+  options.script_name = script_path;
+  options.output_folder = currentFolder();
+  if (!game_dir.empty() && ::chdir(game_dir.c_str()) != 0)
+    return usage("cannot enter " + game_dir + ": " + std::strerror(errno));
+
+  auto owned = std::make_unique<THeadlessPlatform>();
+  THeadlessPlatform& platform = *owned;
+  installPlatform(std::move(owned));
+
+  TScriptRunner runner(platform, script, std::cout, std::cerr, options);
+  return runner.run([] {
+    setApplicationTitle(sj(kWindowCaption));
+    if (FormCreate()) FormActivate();
+  });
+}
