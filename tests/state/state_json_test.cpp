@@ -1,7 +1,8 @@
 // The runner's dump of the four records: every field under its game name, texts in UTF-8.
 #include <gtest/gtest.h>
 
-#include "state/record_json.h"
+#include "shell/runner_hooks.h"
+#include "state/save_file.h"
 #include "state/state_json.h"
 #include "state_fixture.h"
 
@@ -36,8 +37,18 @@ TEST_F(StateJsonTest, RecordsComeOutUnderTheirFieldNames) {
   EXPECT_NE(m.find("\"placed\":[0,"), std::string::npos);
 }
 
-TEST(JsonString, EscapesControlCharacters) {
-  EXPECT_EQ(jsonString(std::string("a\rb\x01")), "\"a\\rb\\u0001\"");
+TEST_F(StateJsonTest, TheRunnerSeesTheFourRecordsAndTheSaveImage) {
+  std::vector<std::string> names;
+  for (const auto& [name, write] : dumpSections()) names.push_back(name);
+  for (const char* n : {"hero", "stock", "dungeon", "hut"})
+    EXPECT_NE(std::find(names.begin(), names.end(), n), names.end()) << n;
+  TJsonWriter j;
+  for (const auto& [name, write] : dumpSections())
+    if (name == "hero") write(j);
+  EXPECT_EQ(j.str(), heroJson());
+  std::vector<uint8_t> image;
+  ASSERT_TRUE(saveImageWriter() && saveImageWriter()(image));
+  EXPECT_EQ(image, saveImage());
 }
 
 }  // namespace
