@@ -1,9 +1,10 @@
 // The runner's dump of the four records: every field under its game name, texts in UTF-8.
+#include "state/state_json.h"
+
 #include <gtest/gtest.h>
 
 #include "shell/runner_hooks.h"
 #include "state/save_file.h"
-#include "state/state_json.h"
 #include "state_fixture.h"
 
 namespace {
