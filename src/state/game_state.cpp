@@ -122,6 +122,7 @@ bool placedAnywhere(int32_t treasure) {
 }
 
 bool treasureInUse(int32_t treasure) {
+  if (treasure < 0) return false;  // -1 is "none", also in `equipped`
   if (isStoreKind(treasure) && stock.items[static_cast<size_t>(treasure)] == 1) return true;
   return placedAnywhere(treasure) || hero.equipped == treasure;
 }

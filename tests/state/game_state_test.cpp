@@ -94,6 +94,7 @@ TEST_F(GameStateTest, TreasuresInUseAndTheirReputation) {
   EXPECT_TRUE(placedAnywhere(3));
   EXPECT_FALSE(placedAnywhere(5));
   EXPECT_FALSE(placedAnywhere(-1));
+  EXPECT_FALSE(treasureInUse(-1));  // nothing worn is not a treasure in use
 
   hero.equipped = 7;  // worn, so not in store
   EXPECT_EQ(stock.items[7], 0);
