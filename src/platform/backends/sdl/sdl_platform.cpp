@@ -160,6 +160,14 @@ void TSdlPlatform::present(const uint8_t* rgb, int32_t w, int32_t h) {
   if (s_->frame != nullptr) s_->frame->present(rgb, w, h);
 }
 
+const uint8_t* TSdlPlatform::presentedFrame(int32_t& w, int32_t& h) {
+  if (s_->frame == nullptr) {
+    w = h = 0;
+    return nullptr;
+  }
+  return s_->frame->last(w, h);
+}
+
 void TSdlPlatform::messageBox(const std::string& text_utf8, const std::string& caption_utf8) {
   // SDL can show a box before its video part starts, which a second copy relies on.
   const std::string text = lineFeeds(text_utf8);
