@@ -8,12 +8,12 @@
 #include <utility>
 #include <vector>
 
-#include "shell/json_builder.h"
+#include "shell/json_writer.h"
 
 // A section writes one JSON value (usually an object) under its name in every dump. Register
 // once, for instance from a static object in a source file the game always links; a second
 // registration under the same name replaces the first.
-using TDumpSection = std::function<void(TJsonBuilder&)>;
+using TDumpSection = std::function<void(TJsonWriter&)>;
 void registerDumpSection(const std::string& name, TDumpSection write);
 const std::vector<std::pair<std::string, TDumpSection>>& dumpSections();
 

@@ -2,12 +2,11 @@
 
 #include "scene/adv_vars.h"
 #include "shell/runner_hooks.h"
-#include "state/save_file.h"
 #include "state/state_json.h"
 
 namespace {
 
-void writeSceneVars(TJsonBuilder& j) {
+void writeSceneVars(TJsonWriter& j) {
   j.beginObject();
   j.key("num").beginArray();
   for (const int32_t v : scene_vars.num) j.number(v);
@@ -26,13 +25,8 @@ void writeSceneVars(TJsonBuilder& j) {
 }  // namespace
 
 void registerGameDumpSections() {
-  registerDumpSection("hero", [](TJsonBuilder& j) { j.raw(heroJson()); });
-  registerDumpSection("stock", [](TJsonBuilder& j) { j.raw(stockJson()); });
-  registerDumpSection("dungeon", [](TJsonBuilder& j) { j.raw(dungeonJson()); });
-  registerDumpSection("hut", [](TJsonBuilder& j) { j.raw(hutJson()); });
+  // Asked for by name: a registration from a static object is lost when nothing else of its
+  // source file is linked.
+  registerStateWithRunner();
   registerDumpSection("scene_vars", writeSceneVars);
-  registerSaveImage([](std::vector<uint8_t>& image) {
-    image = saveImage();
-    return true;
-  });
 }

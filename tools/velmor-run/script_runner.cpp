@@ -1,13 +1,13 @@
 #include "script_runner.h"
 
+#include "flow/main_state_machine.h"
 #include "input/wait_state.h"
 #include "input/waits.h"
 #include "platform/files.h"
 #include "platform/random.h"
 #include "png_writer.h"
 #include "shell/globals.h"
-#include "shell/json_builder.h"
-#include "state/day_vars.h"
+#include "shell/json_writer.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ std::string gameRelative(const std::string& path) {
   return path;
 }
 
-void writeInput(TJsonBuilder& j) {
+void writeInput(TJsonWriter& j) {
   const bool waiting = waitingForPlayer();
   const TWaitState& w = currentWait();
   j.key("input").beginObject();
@@ -226,7 +226,7 @@ void TScriptRunner::writeShot(const TScriptCommand& c) {
 }
 
 void TScriptRunner::writeDump(const TScriptCommand& c) {
-  TJsonBuilder j;
+  TJsonWriter j;
   j.beginObject();
   j.field("main_state", main_state);
   j.field("click_result", click_result);

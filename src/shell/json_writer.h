@@ -6,29 +6,29 @@
 #include <string_view>
 #include <vector>
 
-class TJsonBuilder {
+class TJsonWriter {
  public:
-  TJsonBuilder& beginObject();
-  TJsonBuilder& endObject();
-  TJsonBuilder& beginArray();
-  TJsonBuilder& endArray();
+  TJsonWriter& beginObject();
+  TJsonWriter& endObject();
+  TJsonWriter& beginArray();
+  TJsonWriter& endArray();
   // The name of the next value inside an object.
-  TJsonBuilder& key(std::string_view name);
+  TJsonWriter& key(std::string_view name);
 
-  TJsonBuilder& number(int64_t v);
-  TJsonBuilder& boolean(bool v);
-  TJsonBuilder& null();
-  TJsonBuilder& text(std::string_view utf8);
-  TJsonBuilder& textCp932(std::string_view cp932);
+  TJsonWriter& number(int64_t v);
+  TJsonWriter& boolean(bool v);
+  TJsonWriter& null();
+  TJsonWriter& text(std::string_view utf8);
+  TJsonWriter& textCp932(std::string_view cp932);
   // A value that is JSON already (an object another module wrote), copied as it is.
-  TJsonBuilder& raw(std::string_view json);
+  TJsonWriter& raw(std::string_view json);
 
   // key + value in one call.
-  TJsonBuilder& field(std::string_view name, int64_t v) { return key(name).number(v); }
-  TJsonBuilder& fieldText(std::string_view name, std::string_view utf8) {
+  TJsonWriter& field(std::string_view name, int64_t v) { return key(name).number(v); }
+  TJsonWriter& fieldText(std::string_view name, std::string_view utf8) {
     return key(name).text(utf8);
   }
-  TJsonBuilder& fieldCp932(std::string_view name, std::string_view cp932) {
+  TJsonWriter& fieldCp932(std::string_view name, std::string_view cp932) {
     return key(name).textCp932(cp932);
   }
 

@@ -1,10 +1,10 @@
-#include "shell/json_builder.h"
+#include "shell/json_writer.h"
 
 #include <cstdio>
 
 #include "text/cp932.h"
 
-void TJsonBuilder::beforeValue() {
+void TJsonWriter::beforeValue() {
   if (after_key_) {
     after_key_ = false;
     return;
@@ -15,58 +15,58 @@ void TJsonBuilder::beforeValue() {
   }
 }
 
-TJsonBuilder& TJsonBuilder::beginObject() {
+TJsonWriter& TJsonWriter::beginObject() {
   beforeValue();
   out_ += '{';
   has_items_.push_back(false);
   return *this;
 }
 
-TJsonBuilder& TJsonBuilder::endObject() {
+TJsonWriter& TJsonWriter::endObject() {
   out_ += '}';
   if (!has_items_.empty()) has_items_.pop_back();
   return *this;
 }
 
-TJsonBuilder& TJsonBuilder::beginArray() {
+TJsonWriter& TJsonWriter::beginArray() {
   beforeValue();
   out_ += '[';
   has_items_.push_back(false);
   return *this;
 }
 
-TJsonBuilder& TJsonBuilder::endArray() {
+TJsonWriter& TJsonWriter::endArray() {
   out_ += ']';
   if (!has_items_.empty()) has_items_.pop_back();
   return *this;
 }
 
-TJsonBuilder& TJsonBuilder::key(std::string_view name) {
+TJsonWriter& TJsonWriter::key(std::string_view name) {
   text(name);
   out_ += ':';
   after_key_ = true;
   return *this;
 }
 
-TJsonBuilder& TJsonBuilder::number(int64_t v) {
+TJsonWriter& TJsonWriter::number(int64_t v) {
   beforeValue();
   out_ += std::to_string(v);
   return *this;
 }
 
-TJsonBuilder& TJsonBuilder::boolean(bool v) {
+TJsonWriter& TJsonWriter::boolean(bool v) {
   beforeValue();
   out_ += v ? "true" : "false";
   return *this;
 }
 
-TJsonBuilder& TJsonBuilder::null() {
+TJsonWriter& TJsonWriter::null() {
   beforeValue();
   out_ += "null";
   return *this;
 }
 
-TJsonBuilder& TJsonBuilder::text(std::string_view utf8) {
+TJsonWriter& TJsonWriter::text(std::string_view utf8) {
   beforeValue();
   out_ += '"';
   for (const char ch : utf8) {
@@ -101,10 +101,10 @@ TJsonBuilder& TJsonBuilder::text(std::string_view utf8) {
   return *this;
 }
 
-TJsonBuilder& TJsonBuilder::raw(std::string_view json) {
+TJsonWriter& TJsonWriter::raw(std::string_view json) {
   beforeValue();
   out_ += json;
   return *this;
 }
 
-TJsonBuilder& TJsonBuilder::textCp932(std::string_view cp932) { return text(toUtf8(cp932)); }
+TJsonWriter& TJsonWriter::textCp932(std::string_view cp932) { return text(toUtf8(cp932)); }

@@ -1,4 +1,4 @@
-#include "shell/json_builder.h"
+#include "shell/json_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 
 namespace {
 
-TEST(JsonBuilder, PlacesCommasAndEscapes) {
-  TJsonBuilder j;
+TEST(JsonWriter, PlacesCommasAndEscapes) {
+  TJsonWriter j;
   j.beginObject();
   j.field("a", -5);
   j.key("list").beginArray().number(1).beginObject().endObject().beginArray().endArray();
