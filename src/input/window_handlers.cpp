@@ -22,9 +22,12 @@ void choose(int32_t i) {
 bool mapCellAccepted(int32_t mode, int32_t i) {
   if (i == -1) return false;
   switch (mode) {
-    case 20: return cell_ok;
-    case 21: return cell_ok && roomAtCellHooked(i) != corridor_room;
-    default: return roomAtCellHooked(i) != -1;  // 22, 23: any cell of a room
+    case 20:
+      return cell_ok;
+    case 21:
+      return cell_ok && roomAtCellHooked(i) != corridor_room;
+    default:
+      return roomAtCellHooked(i) != -1;  // 22, 23: any cell of a room
   }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <functional>
 #include <map>
 
@@ -215,4 +217,16 @@ TEST(LintRealData, TheBuiltDataFolderPasses) {
   if (!fileExists(data + "/pic3.dat")) GTEST_SKIP() << "the data build is off";
   const TLintReport r = runLint({data, VELMOR_CONTENT_DIR});
   EXPECT_TRUE(r.empty()) << allIssues(r);
+}
+
+TEST_F(LintRules, TableRulesRunOnTheDataTables) {
+  // One bad table in an otherwise pack-only folder brings in the table checker, which then
+  // reports the other eight as missing and names the bad one.
+  const std::string bad = data() + "/boxdata.dat";
+  std::ofstream(bad, std::ios::binary) << "xx";
+  const TLintReport r = runLint({data(), ""});
+  std::remove(bad.c_str());  // the folder is shared by the other cases
+  const std::string all = allIssues(r);
+  EXPECT_NE(all.find("boxdata.dat"), std::string::npos) << all;
+  EXPECT_NE(all.find("partydata.dat"), std::string::npos) << all;
 }

@@ -17,6 +17,8 @@
 #include "shell/globals.h"
 #include "shell/main_window.h"
 #include "shell/runner_hooks.h"
+#include "state/state_json.h"
+#include "support/game_folder.h"
 #include "text/cp932.h"
 
 namespace {
@@ -27,8 +29,8 @@ class ScriptRunnerTest : public ::testing::Test {
     auto p = std::make_unique<THeadlessPlatform>();
     hp = p.get();
     installPlatform(std::move(p));
-    folder = std::filesystem::temp_directory_path() /
-             ("velmor-run-test-" + std::to_string(::getpid()));
+    folder =
+        std::filesystem::temp_directory_path() / ("velmor-run-test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
   }
   void TearDown() override { std::filesystem::remove_all(folder); }
@@ -103,8 +105,9 @@ TEST_F(ScriptRunnerTest, FollowsAScriptThroughAMenuAndAMessage) {
                        "{\"index\":1,\"rect\":[572,71,772,120],\"label\":\"続きから\"}]}"),
             std::string::npos)
       << first;
-  EXPECT_NE(first.find("\"messages\":[{\"text\":\"ようこそ\",\"caption\":\"テスト\"}],\"sounds\":[]"),
-            std::string::npos)
+  EXPECT_NE(
+      first.find("\"messages\":[{\"text\":\"ようこそ\",\"caption\":\"テスト\"}],\"sounds\":[]"),
+      std::string::npos)
       << first;
 
   const std::string second = out.str();
@@ -147,15 +150,17 @@ TEST_F(ScriptRunnerTest, StopsAtABadLineWithItsNumber) {
       {"wait-ms 20\nwait-input\n",
        "velmor-run: test:2: the game did not wait for the player within 1000 ms\n"},
       {"close\ndump -\nwait-ms 10\n", "velmor-run: test:3: the game has ended\n"},
-      {"save slot.dat\n", "velmor-run: test:1: save: this build has no game records to save\n"},
   };
   for (const Case& c : cases) {
     err.str("");
-    const int code = run(c.script, [] {
-      running = true;
-      while (WaitTime(10)) {
-      }
-    }, 1000);
+    const int code = run(
+        c.script,
+        [] {
+          running = true;
+          while (WaitTime(10)) {
+          }
+        },
+        1000);
     EXPECT_EQ(code, 1) << c.script;
     EXPECT_EQ(err.str(), c.error) << c.script;
   }
@@ -166,13 +171,14 @@ TEST_F(ScriptRunnerTest, SaveAndExtraDumpSectionsComeFromTheirHooks) {
     image = {1, 2, 3};
     return true;
   });
-  registerDumpSection("test_section", [](TJsonWriter& j) { j.beginObject().field("n", 5).endObject(); });
+  registerDumpSection("test_section",
+                      [](TJsonWriter& j) { j.beginObject().field("n", 5).endObject(); });
   const int code = run("save slot.dat\ndump -\n", [] {
     running = true;
     while (WaitTime(10)) {
     }
   });
-  registerSaveImage({});
+  registerStateWithRunner();  // the game state's save image back
   registerDumpSection("test_section", [](TJsonWriter& j) { j.null(); });
   ASSERT_EQ(code, 0) << err.str();
   EXPECT_EQ(readText("slot.dat"), std::string("\x01\x02\x03"));
@@ -181,8 +187,9 @@ TEST_F(ScriptRunnerTest, SaveAndExtraDumpSectionsComeFromTheirHooks) {
 }
 
 TEST_F(ScriptRunnerTest, RunsTheRealStartUpAndEndsOnClose) {
+  const TTestGameFolder game("runner");
   const std::filesystem::path before = std::filesystem::current_path();
-  std::filesystem::current_path(VELMOR_GAME_DIR);
+  std::filesystem::current_path(game.path());
   const int code = run("wait-ms 100\ndump -\nclose\ndump -\n", [] {
     if (FormCreate()) FormActivate();
   });

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <mutex>
 
@@ -74,6 +75,17 @@ bool TSdlPlatform::createWindow(const std::string& caption_utf8, int32_t left, i
       return false;
     }
     s_->video_up = true;
+    // Without a display SDL falls back to drivers that show nothing; a player would see a
+    // game running invisibly. Those run only when the environment asks for them by name.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
+        !(asked && std::strcmp(asked, driver) == 0)) {
+      std::fprintf(stderr, "velmor: no display for the window (is DISPLAY or WAYLAND_DISPLAY set?)\n");
+      SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+      s_->video_up = false;
+      return false;
+    }
   }
 
   // Hidden until it is complete: a GL renderer would recreate the window underneath, which
