@@ -19,6 +19,18 @@ bool advSameText(std::string_view a, std::string_view b) {
   return true;
 }
 
+std::string advFoldCase(std::string_view text) {
+  std::string out(text);
+  for (size_t i = 0; i < out.size(); ++i) {
+    if (isLeadByte(static_cast<unsigned char>(out[i]))) {
+      ++i;
+      continue;
+    }
+    out[i] = lowerAscii(out[i]);
+  }
+  return out;
+}
+
 int32_t advFindLine(const std::vector<std::string>& lines, std::string_view wanted) {
   for (size_t i = 0; i < lines.size(); ++i)
     if (advSameText(lines[i], wanted)) return static_cast<int32_t>(i);

@@ -1,10 +1,5 @@
 #include "scene/adv_paths.h"
 
-#include <cstdio>
-
-#include "platform/platform.h"
-#include "shell/globals.h"
-#include "text/cp932.h"
 
 namespace {
 
@@ -21,17 +16,15 @@ bool climbsOut(const std::string& relative) {
 
 }  // namespace
 
-std::optional<std::string> advResourcePath(const std::string& picture_folder,
-                                           const std::string& name) {
-  if (name.empty() || name[0] == '\\' || name[0] == '/') return std::nullopt;
-  const std::string relative = picture_folder + "\\" + name;
-  if (relative.find(':') != std::string::npos || climbsOut(relative)) return std::nullopt;
-  return base_folder + relative;
+std::string advPictureFolder(const std::vector<std::string>& lines) {
+  std::string folder = lines.empty() || lines[0].size() <= 10 ? "" : lines[0].substr(10);
+  if (!folder.empty() && folder[0] != '\\') folder = "\\" + folder;
+  return folder;
 }
 
-void advReportRefused(const std::string& picture_folder, const std::string& name) {
-  const std::string shown = base_folder + picture_folder + "\\" + name;
-  std::fprintf(stderr, "velmor: scene file names a file outside the game folder: %s\n",
-               toUtf8(shown).c_str());
-  showMessage(shown + sj("は存在しません。"));
+bool advResourceAllowed(const std::string& picture_folder, const std::string& name) {
+  if (name.empty() || name[0] == '\\' || name[0] == '/') return false;
+  const std::string relative = picture_folder + "\\" + name;
+  return relative.find(':') == std::string::npos && !climbsOut(relative);
 }
+

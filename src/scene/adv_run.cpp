@@ -10,6 +10,7 @@
 #include "scene/adv_codec.h"
 #include "scene/adv_dispatch.h"
 #include "scene/adv_lines.h"
+#include "scene/adv_paths.h"
 #include "scene/adv_script_error.h"
 #include "scene/adv_state.h"
 #include "scene/adv_window.h"
@@ -48,13 +49,6 @@ bool isSceneFile(const std::vector<std::string>& lines) {
     name = name || l.find("@filename") != std::string::npos;
   }
   return start && name;
-}
-
-// The folder of the header line: its first 10 characters ("@filename" and a separator) go.
-std::string pictureFolder(const std::vector<std::string>& lines) {
-  std::string folder = lines.empty() || lines[0].size() <= 10 ? "" : lines[0].substr(10);
-  if (!folder.empty() && folder[0] != '\\') folder.insert(0, "\\");
-  return folder;
 }
 
 void reportScriptError(const TScriptError& e, int32_t line_index) {
@@ -135,7 +129,7 @@ void ADVrun(TPicture& back, TPicture& base, TAdvVars& vars, const std::string& l
   // base_picture gets the screen from before the scene, for "@setbackbmp".
   advWindowImage(base, back);
   back.fill({0, 0, back.width(), back.height()}, kBlack);
-  adv.picture_folder = pictureFolder(adv.lines);
+  adv.picture_folder = advPictureFolder(adv.lines);
   const int32_t labelled = label.empty() ? -1 : advFindLine(adv.lines, "@label " + label);
   adv.line_index = labelled >= 0 ? labelled : advFindLine(adv.lines, "@startline");
 

@@ -1,12 +1,15 @@
 #include "scene/adv_waits.h"
 
 #include "gfx/present.h"
+#include "input/wait_state.h"
 #include "input/waits.h"
 #include "scene/adv_state.h"
 #include "shell/globals.h"
 
 bool advWaitForClick() {
   adv.scene_wait = kSceneWaitClick;
+  TWaitScope published({TWaitKind::SceneClick, 0, {}, {}},
+                       [] { return adv.scene_wait == kSceneWaitClick; });
   while (adv.scene_wait != kSceneWaitNone) {
     presentPicture(*adv.back);
     WaitTime(50);
@@ -21,11 +24,19 @@ bool advTimedWait(int32_t ms) {
   return running;
 }
 
-bool advWaitForChoice(const std::vector<std::string>& /*labels_cp932*/) {
+bool advWaitForChoice(const std::vector<std::string>& labels_cp932) {
+  setHitLabels(adv.choice_rects.data(), labels_cp932);
+  TWaitState state{TWaitKind::SceneChoice, 0, {}, enabledTargets(adv.choice_rects.data(), kChoiceRows - 1)};
+  TWaitScope published(std::move(state), [] { return adv.scene_wait == kSceneWaitChoice; });
+  bool ok = true;
   while (adv.scene_wait == kSceneWaitChoice) {
     WaitTime(10);
-    if (!running) return false;
+    if (!running) {
+      ok = false;
+      break;
+    }
     presentPicture(*adv.back);
   }
-  return true;
+  clearHitLabels(adv.choice_rects.data());
+  return ok;
 }

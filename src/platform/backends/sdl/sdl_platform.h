@@ -22,6 +22,7 @@ class TSdlPlatform : public TPlatform {
   // Safe from any thread.
   void pushEvent(const TPlatformEvent& ev) override;
   void present(const uint8_t* rgb, int32_t w, int32_t h) override;
+  const uint8_t* presentedFrame(int32_t& w, int32_t& h) override;
   void messageBox(const std::string& text_utf8, const std::string& caption_utf8) override;
   bool pointerInClient(int32_t& x, int32_t& y) override;
   uint64_t nowMs() override;
