@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+
+#include "gfx/pack_format.h"
+#include "platform/files.h"
+#include "tools/temp_folder.h"
+#include "velmor-lint/rule_set.h"
+#include "velmor-pack/bmp_encode.h"
+
+namespace {
+
+std::vector<uint8_t> blankBmp(int w, int h) {
+  TRgbImage img;
+  img.width = w;
+  img.height = h;
+  img.rgb.assign(static_cast<size_t>(w) * h * 3, 255);
+  return encodeBmp24(img);
+}
+
+TPackEntry picture(int n, int w, int h) { return {std::to_string(n) + ".bmp", blankBmp(w, h)}; }
+
+const std::vector<uint8_t> kMidi = {'M', 'T', 'h', 'd', 0, 0, 0, 6};
+const std::vector<uint8_t> kWave = {'R', 'I', 'F', 'F', 4, 0, 0, 0, 'W', 'A', 'V', 'E'};
+
+// A data folder that satisfies every pack and sound rule: blank pictures of the sizes the
+// screens draw, stand-in sound files. Each case changes one pack and puts it back after.
+class LintRules : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    folder_ = new TTempFolder;
+    auto& p = *new std::map<std::string, std::vector<TPackEntry>>;
+    packs_ = &p;
+    auto many = [&](const std::string& stem, int count, int w, int h) {
+      for (int i = 0; i < count; ++i) p[stem].push_back(picture(i, w, h));
+    };
+    many("pic1", 3, 200, 406);
+    many("pic2", 7, 672, 496);
+    for (int i = 0; i <= 20; ++i) {
+      const int w = i <= 8 ? 300 : i <= 12 ? 200 : i <= 14 ? 792 : i == 15 ? 390 : 481;
+      const int h = i <= 8 ? 100 : i <= 12 ? 40 : i <= 14 ? 616 : i == 15 ? 150 : 91;
+      p["pic3"].push_back(picture(i, w, h));
+    }
+    many("pic_dm", 5, 24, 24);
+    many("pic_box", 20, 100, 100);
+    many("pic_trap", 20, 100, 100);
+    many("pic_item", 20, 100, 100);
+    many("pic_mons", 30, 150, 200);
+    many("pic_ip", 10, 400, 300);
+    many("pic_mp", 10, 400, 300);
+    many("pic_party", 40, 220, 100);
+    for (int i = 0; i < 13; ++i) p["sound1"].push_back({std::to_string(i) + ".mid", kMidi});
+    for (int i = 0; i < 14; ++i) p["sound2"].push_back({std::to_string(i) + ".wav", kWave});
+    for (const auto& [stem, entries] : p) write(stem, entries);
+  }
+  static void TearDownTestSuite() {
+    delete folder_;
+    delete packs_;
+  }
+  static void write(const std::string& stem, const std::vector<TPackEntry>& entries) {
+    std::vector<uint8_t> bytes;
+    std::string error;
+    ASSERT_TRUE(buildPack(entries, bytes, error)) << error;
+    ASSERT_TRUE(writeFileAtomic(folder_->file(stem + ".dat"), bytes, &error)) << error;
+  }
+  static std::string data() { return folder_->path(); }
+
+  static TTempFolder* folder_;
+  static std::map<std::string, std::vector<TPackEntry>>* packs_;
+};
+TTempFolder* LintRules::folder_ = nullptr;
+std::map<std::string, std::vector<TPackEntry>>* LintRules::packs_ = nullptr;
+
+std::string allIssues(const TLintReport& r) {
+  std::string s;
+  for (const TLintIssue& i : r.issues()) s += i.text() + "\n";
+  return s;
+}
+
+bool hasIssue(const TLintReport& r, const std::string& text) {
+  for (const TLintIssue& i : r.issues())
+    if (i.text().find(text) != std::string::npos) return true;
+  return false;
+}
+
+}  // namespace
+
+TEST_F(LintRules, TheFixturePasses) {
+  const TLintReport r = runLint({data(), ""});
+  EXPECT_TRUE(r.empty()) << allIssues(r);
+}
+
+TEST_F(LintRules, EachRuleFailsOnItsBadPack) {
+  struct TCase {
+    const char* rule;
+    const char* pack;
+    std::function<void(std::vector<TPackEntry>&)> spoil;
+    std::string expected;  // the whole issue text after the data folder's path
+  };
+  const TCase cases[] = {
+      {"an entry the code uses is missing", "pic3", [](auto& e) { e.resize(15); },
+       "/pic3.dat: entry 15 is missing: raid panel, 390 x 150"},
+      {"a cell of the wrong size", "pic_dm", [](auto& e) { e[2] = picture(2, 25, 24); },
+       "/pic_dm.dat: entry 2 (2.bmp): map cell is 25 x 24, it must be 24 x 24"},
+      {"a sheet without the one-pixel shift", "pic3", [](auto& e) { e[18] = picture(18, 480, 90); },
+       "/pic3.dat: entry 18 (18.bmp): visitor figure sheet is 480 x 90, it must be a sheet of "
+       "whole 60 x 90 frames from (1, 1), at least 8 across: 481 x 91"},
+      {"a walking figure of the wrong height", "pic3", [](auto& e) { e[10] = picture(10, 200, 41); },
+       "/pic3.dat: entry 10 (10.bmp): walking figure (eight 25 x 40 frames) is 200 x 41"},
+      {"a spare monster picture of another size", "pic_mons",
+       [](auto& e) { e.push_back(picture(30, 100, 100)); },
+       "/pic_mons.dat: entry 30 (30.bmp): monster picture is 100 x 100, it must be 150 x 200"},
+      {"a picture that is no BMP", "pic1", [](auto& e) { e[1].data = kWave; },
+       "/pic1.dat: entry 1 (1.bmp): character picture: not a BMP file"},
+      {"a sound the player cannot play", "sound2", [](auto& e) { e[3].name = "3.avi"; },
+       "/sound2.dat: entry 3 (3.avi): the sound player plays only .mp3, .mid and .wav entries"},
+      {"music that is an effect", "sound1", [](auto& e) { e[0] = {"0.wav", kWave}; },
+       "/sound1.dat: entry 0 (0.wav): music of the town screens must be .mid or .mp3"},
+      {"an effect the code plays is missing", "sound2", [](auto& e) { e.resize(12); },
+       "/sound2.dat: entry 12 is missing: battle and raid effect (.wav)"},
+      {"bytes that are not what the name says", "sound1", [](auto& e) { e[5].data = kWave; },
+       "/sound1.dat: entry 5 (5.mid): the bytes are not a .mid file"},
+  };
+  for (const TCase& c : cases) {
+    std::vector<TPackEntry> spoilt = (*packs_)[c.pack];
+    c.spoil(spoilt);
+    write(c.pack, spoilt);
+    const TLintReport r = runLint({data(), ""});
+    EXPECT_TRUE(hasIssue(r, data() + c.expected)) << c.rule << "\n" << allIssues(r);
+    write(c.pack, (*packs_)[c.pack]);
+  }
+  // A pack that is not there at all.
+  std::filesystem::rename(folder_->file("pic_box.dat"), folder_->file("gone"));
+  EXPECT_TRUE(hasIssue(runLint({data(), ""}), data() + "/pic_box.dat: missing"));
+  std::filesystem::rename(folder_->file("gone"), folder_->file("pic_box.dat"));
+}
+
+TEST_F(LintRules, CountsAndReferencesComeFromOtherRuleSets) {
+  // A table rule set that found 21 box kinds and a scene rule set that names a picture.
+  std::vector<TLintRuleSet> sets = lintRuleSets();
+  sets.push_back({"tables and scenes",
+                  [](const TLintInput&, TLintFacts& f, TLintReport&) {
+                    f.box_pictures = lintRange(21);
+                    f.party_walk_pictures = {0, 5};
+                    f.references.push_back({"pic2.dat", 9, "scenes/base.txt:3"});
+                    f.references.push_back({"pic9.dat", 0, "scenes/base.txt:4"});
+                  },
+                  nullptr});
+  const TLintReport r = runLint({data(), ""}, sets);
+  EXPECT_TRUE(hasIssue(r, data() + "/pic_box.dat: entry 20 is missing: treasure box picture"))
+      << allIssues(r);
+  EXPECT_TRUE(hasIssue(r, data() + "/pic3.dat: entry 14 (14.bmp): walking figure (eight 25 x 40 "
+                                   "frames) is 792 x 616"))
+      << allIssues(r);
+  EXPECT_TRUE(hasIssue(r, "scenes/base.txt:3: names entry 9 of pic2.dat, which holds 7 entries"));
+  EXPECT_TRUE(hasIssue(r, "scenes/base.txt:4: names the pack pic9.dat, which the data folder lacks"));
+}
+
+TEST_F(LintRules, WithTheSourcesProblemsPointAtTheManifestLine) {
+  TTempFolder content;
+  std::string toml = "pack = \"pic_dm.dat\"\n";
+  for (int i = 0; i < 5; ++i)
+    toml += "\n[[entry]]\nnumber = " + std::to_string(i) + "\nname = \"" + std::to_string(i) +
+            ".bmp\"\nsource = \"c.svg\"\nuse = \"a cell\"\nsize = [24, 24]\nstatus = \"final\"\n";
+  content.write("pic_dm.toml", toml);
+  std::vector<TPackEntry> spoilt = (*packs_)["pic_dm"];
+  spoilt[1] = picture(1, 24, 23);
+  write("pic_dm", spoilt);
+  TLintReport r = runLint({data(), content.path()});
+  // Entry 1's table begins on line 11.
+  EXPECT_TRUE(hasIssue(r, content.file("pic_dm.toml") + ":11: map cell is 24 x 23")) << allIssues(r);
+  EXPECT_TRUE(hasIssue(r, content.file("pic1.toml") + ": no manifest for pic1.dat"));
+
+  spoilt.pop_back();
+  write("pic_dm", spoilt);
+  r = runLint({data(), content.path()});
+  EXPECT_TRUE(hasIssue(r, content.file("pic_dm.toml") +
+                              ":1: the manifest lists 5 entries, " + data() + "/pic_dm.dat holds 4"))
+      << allIssues(r);
+  EXPECT_TRUE(hasIssue(r, content.file("pic_dm.toml") + ":1: entry 4 is missing: map cell"));
+  write("pic_dm", (*packs_)["pic_dm"]);
+}
+
+TEST(LintRealData, TheBuiltDataFolderPasses) {
+  const std::string data = std::string(VELMOR_GAME_DIR) + "/data";
+  if (!fileExists(data + "/pic3.dat")) GTEST_SKIP() << "the data build is off";
+  const TLintReport r = runLint({data, VELMOR_CONTENT_DIR});
+  EXPECT_TRUE(r.empty()) << allIssues(r);
+}

@@ -1,0 +1,24 @@
+#include "velmor-lint/rule_set.h"
+
+#include "velmor-lint/pack_rules.h"
+#include "velmor-lint/sound_rules.h"
+
+// One line per kind of file. The data tables and the scene files plug in here with their own
+// rule set files (a `gather` that reads them into the facts, a `check` with their rules).
+const std::vector<TLintRuleSet>& lintRuleSets() {
+  static const std::vector<TLintRuleSet> sets = {
+      {"picture packs", nullptr, checkPicturePacks},
+      {"sound packs", nullptr, checkSoundPacks},
+  };
+  return sets;
+}
+
+TLintReport runLint(const TLintInput& in, const std::vector<TLintRuleSet>& sets) {
+  TLintReport report;
+  TLintFacts facts;
+  for (const TLintRuleSet& s : sets)
+    if (s.gather) s.gather(in, facts, report);
+  for (const TLintRuleSet& s : sets)
+    if (s.check) s.check(in, facts, report);
+  return report;
+}
