@@ -1,0 +1,107 @@
+// Loading refuses files that would make the game reach outside its arrays, and leaves the live
+// game as it was; everything else loads as it is.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "platform/files.h"
+#include "state/save_file.h"
+#include "state_fixture.h"
+
+namespace {
+
+class SaveRefusalTest : public StateTest {
+ protected:
+  // A valid image of a new game, changed by `edit`, written to a slot file.
+  std::string writeSave(const std::function<void(TSaveRecords&)>& edit) {
+    TSaveRecords r{hero, stock, dungeon, hut};
+    edit(r);
+    const std::string path = dir() + "\\save0.dat";
+    EXPECT_TRUE(writeFileAtomic(hostPath(path), saveImageOf(r)));
+    return path;
+  }
+};
+
+struct TBadSave {
+  const char* what;
+  std::function<void(TSaveRecords&)> edit;
+};
+
+TEST_F(SaveRefusalTest, RefusesOutOfRangeReferencesAndKeepsTheLiveGame) {
+  const TBadSave cases[] = {
+      {"count above capacity", [](TSaveRecords& r) { r.hut.count = 5; }},
+      {"count above 20", [](TSaveRecords& r) { r.hut.capacity = 20, r.hut.count = 21; }},
+      {"capacity above 20", [](TSaveRecords& r) { r.hut.capacity = 21; }},
+      {"room monster", [](TSaveRecords& r) { r.dungeon.rooms[2][6].monster = 20; }},
+      {"room trap", [](TSaveRecords& r) { r.dungeon.rooms[0][3].trap = 20; }},
+      {"room box", [](TSaveRecords& r) { r.dungeon.rooms[1][1].box = 20; }},
+      {"room treasure", [](TSaveRecords& r) { r.dungeon.rooms[0][0].treasure = 20; }},
+      {"link beyond slot 6", [](TSaveRecords& r) { r.dungeon.rooms[0][0].links[3] = 7; }},
+      {"negative link", [](TSaveRecords& r) { r.dungeon.rooms[0][0].links[1] = -2; }},
+      {"stairs floor", [](TSaveRecords& r) { r.dungeon.rooms[0][0].stairs = 3; }},
+      {"current floor", [](TSaveRecords& r) { r.dungeon.floor = 3; }},
+      {"equipped", [](TSaveRecords& r) { r.hero.equipped = 20; }},
+      {"equipped below -1", [](TSaveRecords& r) { r.hero.equipped = -2; }},
+      {"room off the grid", [](TSaveRecords& r) { r.dungeon.rooms[0][0].right = 20; }},
+      {"empty slot with stairs",
+       [](TSaveRecords& r) { r.dungeon.rooms[2][4].stairs = 1; }},
+      {"order word", [](TSaveRecords& r) { r.hut.monsters[1].order = 5; }},
+  };
+  for (const TBadSave& c : cases) {
+    SCOPED_TRACE(c.what);
+    hero.money = 4321;  // the live game, which a refusal must leave alone
+    const TSaveRecords live{hero, stock, dungeon, hut};
+    const std::string path = writeSave(c.edit);
+    headless().clearMessages();
+    EXPECT_FALSE(loadGame(path));
+    EXPECT_EQ(boxes(), 1u);
+    EXPECT_NE(lastBox().find("save0.dat"), std::string::npos) << lastBox();
+    EXPECT_EQ((TSaveRecords{hero, stock, dungeon, hut}), live);
+  }
+}
+
+TEST_F(SaveRefusalTest, RefusesWrongSizesAndMissingFiles) {
+  const TSaveRecords live{hero, stock, dungeon, hut};
+  for (size_t size : {size_t{0}, size_t{171}, size_t{6015}, size_t{6017}}) {
+    SCOPED_TRACE(size);
+    std::vector<uint8_t> bytes = saveImage();
+    bytes.resize(size);
+    ASSERT_TRUE(writeFileAtomic(hostPath(dir() + "\\save2.dat"), bytes));
+    headless().clearMessages();
+    EXPECT_FALSE(loadGame(dir() + "\\save2.dat"));
+    EXPECT_EQ(boxes(), 1u);
+  }
+  headless().clearMessages();
+  EXPECT_FALSE(loadGame(dir() + "\\nothing.dat"));
+  EXPECT_EQ(boxes(), 1u);
+  EXPECT_EQ((TSaveRecords{hero, stock, dungeon, hut}), live);
+}
+
+TEST_F(SaveRefusalTest, UnusualValuesLoadUnchanged) {
+  const std::string path = writeSave([](TSaveRecords& r) {
+    r.hero.money = -50;
+    r.hero.stage = 99;
+    r.hero.hp = 0;
+    r.hero.level = 250;
+    r.stock.boxes[0] = 200;
+    r.stock.room_builds[9] = -7;
+    r.dungeon.grid[1][55] = 100;
+    r.dungeon.rooms[0][0].trap_uses = -3;
+    r.dungeon.rooms[1][2].monster = 19;  // a roster slot beyond count is still in the array
+    r.hut.tax = 99999;
+    r.hut.placed[10] = 7;
+    r.hut.monsters[15].order = 9;  // beyond count: never shown
+  });
+  std::vector<uint8_t> bytes;
+  ASSERT_TRUE(readWholeFile(hostPath(path), bytes));
+  ASSERT_TRUE(loadGame(path));
+  EXPECT_EQ(hero.money, -50);
+  EXPECT_EQ(hero.stage, 99);
+  EXPECT_EQ(dungeon.grid[1][55], 100);
+  EXPECT_EQ(hut.monsters[15].order, 9);
+  EXPECT_EQ(saveImage(), bytes);
+  EXPECT_EQ(boxes(), 0u);
+}
+
+}  // namespace
