@@ -583,8 +583,8 @@ def scene_bg(n):
         for x in (60, 240, 420, 600):
             s += f'<rect x="{x - 20}" y="100" width="40" height="230" {st("#5c5048", 3)}/>\n'
     else:
-        s += f'<path d="M0 330 L336 200 L672 330" fill="none" stroke="#a09080" stroke-width="30"/>\n'
-        s += f'<path d="M480 200 L520 120 L560 200 Z" {st("#7d7064", 3)}/>\n'
+        s += f'<path d="M236 496 L322 318 L350 318 L436 496 Z" {st("#a09080", 3)}/>\n'
+        s += f'<path d="M470 316 L470 220 L500 190 L530 220 L530 316 Z" {st("#7d7064", 3)}/>\n'
     s += text(336, 470, title + "（仮）", 28)
     return svg(672, 496, s)
 

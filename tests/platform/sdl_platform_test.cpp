@@ -192,6 +192,12 @@ TEST_F(SdlDummy, OnlyChangedFramesAreUploaded) {
   EXPECT_EQ(platform_.showCount(), 1u);
 
   platform_.present(b.data(), 792, 616);
+  int32_t w = 0, h = 0;
+  const uint8_t* shown = platform_.presentedFrame(w, h);
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(w, 792);
+  EXPECT_EQ(h, 616);
+  EXPECT_EQ(std::vector<uint8_t>(shown, shown + b.size()), b);
   platform_.present(a.data(), 792, 616);
   EXPECT_EQ(platform_.uploadCount(), 3u);
 

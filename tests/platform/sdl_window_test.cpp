@@ -1,7 +1,9 @@
 // The real window on a private X server, looked at from outside by another X client.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -17,6 +19,60 @@ namespace {
 using Kind = TPlatformEvent::Kind;
 
 const char* const kCaption = "ヴェルモア v1.1";
+
+// Plays the player in front of a message box: waits for the box titled `caption`, optionally
+// clicks on the game window first, then presses Return. It runs in a child process: SDL forks
+// to show a box, and a thread of ours inside Xlib at that moment would deadlock that fork.
+// A box that never shows would leave the test blocked, so then the X server is ended.
+class TBoxDismisser {
+ public:
+  TBoxDismisser(const std::string& display, const std::string& caption, bool click_game_window,
+                pid_t server_pid) {
+    pid_ = fork();
+    if (pid_ == 0) _exit(run(display, caption, click_game_window, server_pid));
+  }
+  ~TBoxDismisser() { join(); }
+  void join() {
+    if (pid_ <= 0) return;
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    pid_ = -1;
+    const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    found_ = code == 0 || code == 1;
+    clicked_ = code == 0;
+  }
+  bool found() const { return found_; }
+  bool clicked() const { return clicked_; }
+
+ private:
+  // 0: found and clicked, 1: found, 2: never found.
+  static int run(const std::string& display, const std::string& caption, bool click,
+                 pid_t server_pid) {
+    TX11Probe probe(display);
+    unsigned long box = 0;
+    for (int pass = 0; pass < 2000 && box == 0 && probe.connected(); ++pass) {
+      box = probe.findByName(caption);
+      if (box == 0) usleep(5000);
+    }
+    if (box == 0) {
+      kill(server_pid, SIGTERM);
+      return 2;
+    }
+    bool clicked = false;
+    if (click) {
+      // Client 20,20 of the game window, well clear of the box in the middle of it.
+      const std::string cmd = "DISPLAY=" + display + " xdotool mousemove 120 120 click 1";
+      clicked = std::system(cmd.c_str()) == 0;
+      probe.sync();
+    }
+    probe.pressReturn(box);
+    return clicked ? 0 : 1;
+  }
+
+  pid_t pid_ = -1;
+  bool found_ = false;
+  bool clicked_ = false;
+};
 
 class SdlWindow : public ::testing::Test {
  protected:
@@ -127,6 +183,36 @@ TEST_F(SdlWindow, PointerAndClicksArriveInClientCoordinates) {
   ASSERT_TRUE(platform_->pointerInClient(x, y));
   EXPECT_EQ(x, 700);
   EXPECT_EQ(y, 500);
+}
+
+TEST_F(SdlWindow, MessageBoxIsModalAndReturnsOnceDismissed) {
+  TBoxDismisser player(server_.display(), "box caption", onPath("xdotool"), server_.pid());
+  platform_->messageBox("one\rtwo", "box caption");
+  player.join();
+  EXPECT_TRUE(player.found());
+
+  // A click on the game window while the box was up goes nowhere.
+  if (player.clicked()) {
+    std::vector<TPlatformEvent> after;
+    for (int pass = 0; pass < 20; ++pass) {
+      TPlatformEvent ev;
+      while (platform_->pollEvent(ev)) after.push_back(ev);
+      platform_->sleepMs(5);
+    }
+    EXPECT_FALSE(has(after, Kind::MouseUp));
+  }
+}
+
+TEST(SdlMessageBox, ShowsWithoutAWindow) {
+  TXvfbServer server;
+  std::string why;
+  if (!server.start(why)) GTEST_SKIP() << why;
+  setenv("DISPLAY", server.display().c_str(), 1);
+  TSdlPlatform platform;  // a second copy shows its box before any window exists
+  TBoxDismisser player(server.display(), "二重起動のテスト", false, server.pid());
+  platform.messageBox("すでに起動されています。", "二重起動のテスト");
+  player.join();
+  EXPECT_TRUE(player.found());
 }
 
 TEST_F(SdlWindow, CloseBoxAndRaiseRequestsBecomeEvents) {

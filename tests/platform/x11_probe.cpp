@@ -3,6 +3,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 
 namespace {
 Display* dpy(void* p) { return static_cast<Display*>(p); }
@@ -94,6 +95,46 @@ bool TX11Probe::findByClass(const std::string& wm_class, TX11WindowFacts& out) {
   }
   return true;
 }
+
+unsigned long TX11Probe::findByName(const std::string& name) {
+  Display* d = dpy(display_);
+  Window root = 0, parent = 0;
+  Window* children = nullptr;
+  unsigned int count = 0;
+  if (!XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count)) return 0;
+  unsigned long found = 0;
+  for (unsigned int i = 0; i < count && found == 0; ++i) {
+    std::string title = utf8Property(d, children[i], "_NET_WM_NAME");
+    if (title.empty()) {
+      char* plain = nullptr;
+      if (XFetchName(d, children[i], &plain) && plain != nullptr) {
+        title = plain;
+        XFree(plain);
+      }
+    }
+    if (title == name) found = children[i];
+  }
+  if (children) XFree(children);
+  return found;
+}
+
+bool TX11Probe::pressReturn(unsigned long window) {
+  Display* d = dpy(display_);
+  XEvent e{};
+  e.xkey.type = KeyPress;
+  e.xkey.display = d;
+  e.xkey.window = window;
+  e.xkey.root = DefaultRootWindow(d);
+  e.xkey.same_screen = True;
+  e.xkey.keycode = XKeysymToKeycode(d, XK_Return);
+  bool sent = XSendEvent(d, window, True, KeyPressMask, &e) != 0;
+  e.xkey.type = KeyRelease;
+  sent = XSendEvent(d, window, True, KeyReleaseMask, &e) != 0 && sent;
+  XSync(d, False);
+  return sent;
+}
+
+void TX11Probe::sync() { XSync(dpy(display_), False); }
 
 int64_t TX11Probe::pixel(unsigned long window, int32_t x, int32_t y) {
   Display* d = dpy(display_);

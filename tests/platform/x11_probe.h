@@ -25,6 +25,12 @@ class TX11Probe {
   bool connected() const { return display_ != nullptr; }
   // The first top-level window of the given class.
   bool findByClass(const std::string& wm_class, TX11WindowFacts& out);
+  // A top-level window whose title is `name` (UTF-8); 0 when there is none.
+  unsigned long findByName(const std::string& name);
+  // Presses and releases Return in the window, as a player dismissing a box would.
+  bool pressReturn(unsigned long window);
+  // Waits until the server has handled every request sent so far.
+  void sync();
   // The pixel at client (x, y) as 0xRRGGBB; -1 on failure.
   int64_t pixel(unsigned long window, int32_t x, int32_t y);
   // What the window manager sends when the close box is pressed.

@@ -62,9 +62,10 @@ bool TXvfbServer::start(std::string& why) {
   return true;
 }
 
-TXvfbServer::~TXvfbServer() {
+void TXvfbServer::stop() {
   if (pid_ <= 0) return;
   kill(pid_, SIGTERM);
   int status = 0;
   waitpid(pid_, &status, 0);
+  pid_ = -1;
 }

@@ -8,7 +8,7 @@
 class TXvfbServer {
  public:
   TXvfbServer() = default;
-  ~TXvfbServer();
+  ~TXvfbServer() { stop(); }
   TXvfbServer(const TXvfbServer&) = delete;
   TXvfbServer& operator=(const TXvfbServer&) = delete;
 
@@ -16,6 +16,9 @@ class TXvfbServer {
   bool start(std::string& why);
   // ":N", once started.
   const std::string& display() const { return display_; }
+  pid_t pid() const { return pid_; }
+  // Ends the server; its clients then lose their connection.
+  void stop();
 
  private:
   pid_t pid_ = -1;

@@ -5,6 +5,8 @@
 
 #include "gfx/pack_format.h"
 #include "platform/files.h"
+#include "state/table_image.h"
+#include "state/table_records.h"
 #include "tools/temp_folder.h"
 #include "velmor-lint/rule_set.h"
 #include "velmor-pack/bmp_encode.h"
@@ -106,7 +108,8 @@ TEST_F(LintRules, EachRuleFailsOnItsBadPack) {
       {"a sheet without the one-pixel shift", "pic3", [](auto& e) { e[18] = picture(18, 480, 90); },
        "/pic3.dat: entry 18 (18.bmp): visitor figure sheet is 480 x 90, it must be a sheet of "
        "whole 60 x 90 frames from (1, 1), at least 8 across: 481 x 91"},
-      {"a walking figure of the wrong height", "pic3", [](auto& e) { e[10] = picture(10, 200, 41); },
+      {"a walking figure of the wrong height", "pic3",
+       [](auto& e) { e[10] = picture(10, 200, 41); },
        "/pic3.dat: entry 10 (10.bmp): walking figure (eight 25 x 40 frames) is 200 x 41"},
       {"a spare monster picture of another size", "pic_mons",
        [](auto& e) { e.push_back(picture(30, 100, 100)); },
@@ -115,7 +118,10 @@ TEST_F(LintRules, EachRuleFailsOnItsBadPack) {
        "/pic1.dat: entry 1 (1.bmp): character picture: not a BMP file"},
       {"a sound the player cannot play", "sound2", [](auto& e) { e[3].name = "3.avi"; },
        "/sound2.dat: entry 3 (3.avi): the sound player plays only .mp3, .mid and .wav entries"},
-      {"music that is an effect", "sound1", [](auto& e) { e[0] = {"0.wav", kWave}; },
+      {"music that is an effect", "sound1",
+       [](auto& e) {
+         e[0] = {"0.wav", kWave};
+       },
        "/sound1.dat: entry 0 (0.wav): music of the town screens must be .mid or .mp3"},
       {"an effect the code plays is missing", "sound2", [](auto& e) { e.resize(12); },
        "/sound2.dat: entry 12 is missing: battle and raid effect (.wav)"},
@@ -136,25 +142,37 @@ TEST_F(LintRules, EachRuleFailsOnItsBadPack) {
   std::filesystem::rename(folder_->file("gone"), folder_->file("pic_box.dat"));
 }
 
-TEST_F(LintRules, CountsAndReferencesComeFromOtherRuleSets) {
-  // A table rule set that found 21 box kinds and a scene rule set that names a picture.
+TEST_F(LintRules, CountsComeFromTheTablesAndReferencesFromOtherRuleSets) {
+  // Tables with 21 box kinds and a party that walks as picture 5 (pic3 entry 14).
+  std::vector<TBoxData> boxes(21);
+  std::vector<TPartyData> parties(1);
+  parties[0].picture = 5;
+  parties[0].portrait = 3;
+  std::string error;
+  ASSERT_TRUE(writeFileAtomic(folder_->file("boxdata.dat"),
+                              buildTableImage(std::span<const TBoxData>(boxes)), &error));
+  ASSERT_TRUE(writeFileAtomic(folder_->file("partydata.dat"),
+                              buildTableImage(std::span<const TPartyData>(parties)), &error));
+  // And a scene rule set that names two pack entries.
   std::vector<TLintRuleSet> sets = lintRuleSets();
-  sets.push_back({"tables and scenes",
+  sets.push_back({"scenes",
                   [](const TLintInput&, TLintFacts& f, TLintReport&) {
-                    f.box_pictures = lintRange(21);
-                    f.party_walk_pictures = {0, 5};
                     f.references.push_back({"pic2.dat", 9, "scenes/base.txt:3"});
                     f.references.push_back({"pic9.dat", 0, "scenes/base.txt:4"});
                   },
                   nullptr});
   const TLintReport r = runLint({data(), ""}, sets);
+  std::filesystem::remove(folder_->file("boxdata.dat"));
+  std::filesystem::remove(folder_->file("partydata.dat"));
   EXPECT_TRUE(hasIssue(r, data() + "/pic_box.dat: entry 20 is missing: treasure box picture"))
       << allIssues(r);
   EXPECT_TRUE(hasIssue(r, data() + "/pic3.dat: entry 14 (14.bmp): walking figure (eight 25 x 40 "
                                    "frames) is 792 x 616"))
       << allIssues(r);
+  EXPECT_FALSE(hasIssue(r, "pic3.dat: entry 9 "));  // no party walks as picture 0 any more
   EXPECT_TRUE(hasIssue(r, "scenes/base.txt:3: names entry 9 of pic2.dat, which holds 7 entries"));
-  EXPECT_TRUE(hasIssue(r, "scenes/base.txt:4: names the pack pic9.dat, which the data folder lacks"));
+  EXPECT_TRUE(
+      hasIssue(r, "scenes/base.txt:4: names the pack pic9.dat, which the data folder lacks"));
 }
 
 TEST_F(LintRules, WithTheSourcesProblemsPointAtTheManifestLine) {
@@ -169,14 +187,15 @@ TEST_F(LintRules, WithTheSourcesProblemsPointAtTheManifestLine) {
   write("pic_dm", spoilt);
   TLintReport r = runLint({data(), content.path()});
   // Entry 1's table begins on line 11.
-  EXPECT_TRUE(hasIssue(r, content.file("pic_dm.toml") + ":11: map cell is 24 x 23")) << allIssues(r);
+  EXPECT_TRUE(hasIssue(r, content.file("pic_dm.toml") + ":11: map cell is 24 x 23"))
+      << allIssues(r);
   EXPECT_TRUE(hasIssue(r, content.file("pic1.toml") + ": no manifest for pic1.dat"));
 
   spoilt.pop_back();
   write("pic_dm", spoilt);
   r = runLint({data(), content.path()});
-  EXPECT_TRUE(hasIssue(r, content.file("pic_dm.toml") +
-                              ":1: the manifest lists 5 entries, " + data() + "/pic_dm.dat holds 4"))
+  EXPECT_TRUE(hasIssue(r, content.file("pic_dm.toml") + ":1: the manifest lists 5 entries, " +
+                              data() + "/pic_dm.dat holds 4"))
       << allIssues(r);
   EXPECT_TRUE(hasIssue(r, content.file("pic_dm.toml") + ":1: entry 4 is missing: map cell"));
   write("pic_dm", (*packs_)["pic_dm"]);

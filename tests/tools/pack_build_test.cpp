@@ -2,6 +2,7 @@
 
 #include "gfx/pack_format.h"
 #include "gfx/picture.h"
+#include "platform/bmp_decode.h"
 #include "platform/files.h"
 #include "platform/le_bytes.h"
 #include "tools/temp_folder.h"
@@ -17,16 +18,17 @@ TRgbaImage sprite() {
   TRgbaImage img;
   img.width = 3;
   img.height = 2;
-  img.rgba = {255, 0, 0, 255,   40, 20, 10, 140,  40, 20, 10, 100,
-              255, 255, 255, 255, 0, 0, 0, 0,     9, 9, 9, 0};
+  img.rgba = {255, 0,   0,   255, 40, 20, 10, 140, 40, 20, 10, 100,
+              255, 255, 255, 255, 0,  0,  0,  0,   9,  9,  9,  0};
   return img;
 }
 
+// Reads a pixel back with the game's own BMP reader.
 TColor bmpPixel(const std::vector<uint8_t>& bmp, int x, int y) {
-  const int32_t w = readI32LE(bmp.data() + 18), h = readI32LE(bmp.data() + 22);
-  const size_t row = (static_cast<size_t>(w) * 3 + 3) & ~size_t{3};
-  const uint8_t* p = bmp.data() + 54 + static_cast<size_t>(h - 1 - y) * row + x * 3;
-  return {p[2], p[1], p[0]};
+  TDecodedImage img;
+  if (!decodeBmp(bmp.data(), bmp.size(), img)) return {1, 2, 3};
+  const uint8_t* p = &img.rgb[(static_cast<size_t>(y) * img.width + x) * 3];
+  return {p[0], p[1], p[2]};
 }
 
 }  // namespace
@@ -40,9 +42,9 @@ TEST(PackPixels, SpritesGetHardEdgesAndBackgroundsLieOnBlack) {
   };
   const TCase cases[] = {
       {0, {255, 0, 0}, {255, 0, 0}},
-      {1, {40, 20, 10}, {22, 11, 5}},        // above half coverage: its own colour, unblended
-      {2, {255, 255, 255}, {16, 8, 4}},      // below half: transparent
-      {3, {254, 254, 254}, {255, 255, 255}}, // drawn white must not turn transparent
+      {1, {40, 20, 10}, {22, 11, 5}},         // above half coverage: its own colour, unblended
+      {2, {255, 255, 255}, {16, 8, 4}},       // below half: transparent
+      {3, {254, 254, 254}, {255, 255, 255}},  // drawn white must not turn transparent
       {4, {255, 255, 255}, {0, 0, 0}},
   };
   for (const TCase& c : cases) {

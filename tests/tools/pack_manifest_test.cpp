@@ -1,7 +1,8 @@
+#include "velmor-pack/pack_manifest.h"
+
 #include <gtest/gtest.h>
 
 #include "text/cp932.h"
-#include "velmor-pack/pack_manifest.h"
 
 namespace {
 
@@ -51,20 +52,27 @@ TEST(PackManifest, ErrorsNameTheLine) {
   const std::string head = "pack = \"x.dat\"\n[[entry]]\nnumber = 0\n";
   const std::string pic = "source = \"a.svg\"\nuse = \"u\"\nstatus = \"final\"\n";
   const TCase cases[] = {
-      {"name too long for its field", head + "name = \"ヴェルモアヴェルモアヴェルモア.bmp\"\n" + pic + "size = [1, 1]\n",
+      {"name too long for its field",
+       head + "name = \"ヴェルモアヴェルモアヴェルモア.bmp\"\n" + pic + "size = [1, 1]\n",
        "m.toml:4: name"},
       {"extension does not fit the source", head + "name = \"a.wav\"\n" + pic + "size = [1, 1]\n",
        "m.toml:4: name \"a.wav\" must end in .bmp"},
-      {"picture without size", head + "name = \"a.bmp\"\n" + pic, "m.toml:2: picture entry without"},
-      {"bad status", head + "name = \"a.bmp\"\nsource = \"a.svg\"\nuse = \"u\"\nstatus = \"done\"\nsize = [1, 1]\n",
+      {"picture without size", head + "name = \"a.bmp\"\n" + pic,
+       "m.toml:2: picture entry without"},
+      {"bad status",
+       head +
+           "name = \"a.bmp\"\nsource = \"a.svg\"\nuse = \"u\"\nstatus = \"done\"\nsize = [1, 1]\n",
        "m.toml:7: status"},
       {"numbers out of order",
-       "pack = \"x.dat\"\n[[entry]]\nnumber = 1\nname = \"a.wav\"\nsource = \"a.sox\"\nuse = \"u\"\nstatus = \"draft\"\n",
+       "pack = \"x.dat\"\n[[entry]]\nnumber = 1\nname = \"a.wav\"\nsource = \"a.sox\"\nuse = "
+       "\"u\"\nstatus = \"draft\"\n",
        "m.toml:2: entry number 1 out of order"},
       {"unknown key", head + "name = \"a.bmp\"\n" + pic + "size = [1, 1]\ncolour = 3\n",
        "m.toml:9: unknown key"},
       {"syntax error", "pack = \"x.dat\"\n[[entry]\n", "m.toml:2:"},
-      {"size of a sound", head + "name = \"a.wav\"\nsource = \"a.sox\"\nuse = \"u\"\nstatus = \"final\"\nsize = [1, 1]\n",
+      {"size of a sound",
+       head +
+           "name = \"a.wav\"\nsource = \"a.sox\"\nuse = \"u\"\nstatus = \"final\"\nsize = [1, 1]\n",
        "m.toml:2: \"size\" and \"key\" belong to pictures only"},
   };
   for (const TCase& c : cases) {

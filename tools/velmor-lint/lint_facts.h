@@ -27,9 +27,9 @@ inline std::set<int> lintRange(int count) {
 }
 
 struct TLintFacts {
-  std::string tables_from;  // who filled the sets below; empty: the defaults
-  std::set<int> box_pictures = lintRange(20);        // pic_box: one per box kind
-  std::set<int> trap_pictures = lintRange(20);       // pic_trap: one per trap kind
+  std::string tables_from;                      // who filled the sets below; empty: the defaults
+  std::set<int> box_pictures = lintRange(20);   // pic_box: one per box kind
+  std::set<int> trap_pictures = lintRange(20);  // pic_trap: one per trap kind
   std::set<int> treasure_pictures = lintRange(20);   // pic_item: one per treasure
   std::set<int> monster_pictures = lintRange(30);    // pic_mons: the monsters' `picture`
   std::set<int> ruin_pictures = lintRange(10);       // pic_ip: the ruins' `picture`

@@ -2,8 +2,8 @@
 
 #include <map>
 
+#include "platform/bmp_decode.h"
 #include "velmor-lint/linted_pack.h"
-#include "velmor-pack/bmp_encode.h"
 #include "velmor-pack/pack_tool.h"
 
 namespace {
@@ -20,19 +20,21 @@ bool sheetFits(const TPictureUse& u, int w, int h) {
 std::string expectation(const TPictureUse& u) {
   if (u.sheet_columns > 0)
     return "a sheet of whole " + sizeText(u.width, u.height) + " frames from (1, 1), at least " +
-           std::to_string(u.sheet_columns) + " across: " +
-           sizeText(1 + u.sheet_columns * u.width, 1 + u.height);
+           std::to_string(u.sheet_columns) +
+           " across: " + sizeText(1 + u.sheet_columns * u.width, 1 + u.height);
   return sizeText(u.width, u.height);
 }
 
 void checkSize(const TLintedPack& p, const TPictureUse& u, int n, TLintReport& report) {
+  // Decoded with the game's own reader, so what passes here is what the game can load.
   const std::vector<uint8_t>& bytes = p.entries[n].data;
-  int32_t w = 0, h = 0;
+  TDecodedImage image;
   std::string error;
-  if (!readBmpSize(bytes, w, h, error)) {
+  if (!decodeBmp(bytes.data(), bytes.size(), image, &error)) {
     p.reportEntry(report, n, u.what + std::string(": ") + error);
     return;
   }
+  const int w = image.width, h = image.height;
   const bool fits = u.sheet_columns > 0 ? sheetFits(u, w, h) : (w == u.width && h == u.height);
   if (!fits)
     p.reportEntry(report, n,
@@ -44,8 +46,8 @@ void checkSize(const TLintedPack& p, const TPictureUse& u, int n, TLintReport& r
                                                 : (e->width == u.width && e->height == u.height);
       if (!declared && fits)
         p.reportEntry(report, n,
-                      std::string(u.what) + ": the manifest says " +
-                          sizeText(e->width, e->height) + ", it must be " + expectation(u));
+                      std::string(u.what) + ": the manifest says " + sizeText(e->width, e->height) +
+                          ", it must be " + expectation(u));
     }
 }
 
@@ -76,7 +78,14 @@ const std::vector<TPictureUse>& pictureUses() {
       {"pic1", {0, 1, 2}, nullptr, 0, 200, 406, 0, false, "character picture"},
       {"pic2", {0, 1, 6}, nullptr, 0, 672, 496, 0, false, "screen background"},
       {"pic3", {0, 1, 2, 3, 4, 5, 6, 7, 8}, nullptr, 0, 300, 100, 0, false, "raid banner"},
-      {"pic3", {}, &TLintFacts::party_walk_pictures, 9, 200, 40, 0, false,
+      {"pic3",
+       {},
+       &TLintFacts::party_walk_pictures,
+       9,
+       200,
+       40,
+       0,
+       false,
        "walking figure (eight 25 x 40 frames)"},
       {"pic3", {13, 14}, nullptr, 0, 792, 616, 0, false, "title picture"},
       {"pic3", {15}, nullptr, 0, 390, 150, 0, false, "raid panel"},

@@ -10,13 +10,13 @@
 #include "velmor-lint/lint_report.h"
 
 struct TPictureUse {
-  const char* pack;                        // file stem, e.g. "pic3"
-  std::vector<int> entries;                // the entries used, when `from` is null
+  const char* pack;                           // file stem, e.g. "pic3"
+  std::vector<int> entries;                   // the entries used, when `from` is null
   std::set<int> TLintFacts::*from = nullptr;  // else the entries the tables use...
-  int offset = 0;                          // ...plus this (walking figures: picture + 9)
-  int width = 0, height = 0;               // the drawn size, or the frame size of a sheet
-  int sheet_columns = 0;                   // > 0: a sheet of frames from (1, 1), this many used
-  bool whole_pack = false;                 // every entry of the pack has this use
+  int offset = 0;                             // ...plus this (walking figures: picture + 9)
+  int width = 0, height = 0;                  // the drawn size, or the frame size of a sheet
+  int sheet_columns = 0;                      // > 0: a sheet of frames from (1, 1), this many used
+  bool whole_pack = false;                    // every entry of the pack has this use
   const char* what = "";
 };
 

@@ -1,12 +1,13 @@
-#include "velmor-lint/rule_set.h"
-
 #include "velmor-lint/pack_rules.h"
+#include "velmor-lint/rule_set.h"
 #include "velmor-lint/sound_rules.h"
+#include "velmor-lint/table_facts.h"
 
-// One line per kind of file. The data tables and the scene files plug in here with their own
-// rule set files (a `gather` that reads them into the facts, a `check` with their rules).
+// One line per kind of file. The rules of the data tables and of the scene files plug in here
+// with their own rule set files (a `gather` that adds to the facts, a `check` with their rules).
 const std::vector<TLintRuleSet>& lintRuleSets() {
   static const std::vector<TLintRuleSet> sets = {
+      {"table counts", gatherTableFacts, nullptr},
       {"picture packs", nullptr, checkPicturePacks},
       {"sound packs", nullptr, checkSoundPacks},
   };

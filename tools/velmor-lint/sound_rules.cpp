@@ -59,7 +59,8 @@ void checkSoundPacks(const TLintInput& in, const TLintFacts&, TLintReport& repor
     for (const TSoundUse& u : soundUses()) {
       if (u.pack != std::string(stem)) continue;
       std::string allowed;
-      for (const char* e : u.extensions) allowed += (allowed.empty() ? "" : " or ") + std::string(e);
+      for (const char* e : u.extensions)
+        allowed += (allowed.empty() ? "" : " or ") + std::string(e);
       for (int n : u.entries) {
         if (n >= count) {
           p.reportMissing(report, n, std::string(u.what) + " (" + allowed + ")");

@@ -33,34 +33,3 @@ std::vector<uint8_t> encodeBmp24(const TRgbImage& image) {
   }
   return out;
 }
-
-bool readBmpSize(const std::vector<uint8_t>& bytes, int32_t& width, int32_t& height,
-                 std::string& error) {
-  if (bytes.size() < kBmpFileHeaderSize + 12 || bytes[0] != 'B' || bytes[1] != 'M') {
-    error = "not a BMP file";
-    return false;
-  }
-  const uint8_t* info = bytes.data() + kBmpFileHeaderSize;
-  const uint32_t info_size = readU32LE(info);
-  const uint32_t pixels_at = readU32LE(bytes.data() + 10);
-  if (info_size == 12) {  // the old core header: 16-bit sizes
-    width = readU16LE(info + 4);
-    height = readU16LE(info + 6);
-  } else if (info_size >= kBmpInfoHeaderSize && bytes.size() >= kBmpFileHeaderSize + info_size) {
-    width = readI32LE(info + 4);
-    height = readI32LE(info + 8);
-  } else {
-    error = "BMP header cut short";
-    return false;
-  }
-  if (pixels_at > bytes.size()) {
-    error = "BMP pixel data lies past the end of the entry";
-    return false;
-  }
-  if (height < 0 && height != INT32_MIN) height = -height;
-  if (width <= 0 || height <= 0) {
-    error = "BMP of no size";
-    return false;
-  }
-  return true;
-}

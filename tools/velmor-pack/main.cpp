@@ -66,7 +66,8 @@ int build(const std::vector<std::string>& args) {
       content = slash == std::string::npos ? "." : manifest_path.substr(0, slash);
     }
     if (rendered.empty()) rendered = content;
-    if (!buildPackFromManifest(m, TPackSources{content, rendered}, bytes, error)) return fail(error);
+    if (!buildPackFromManifest(m, TPackSources{content, rendered}, bytes, error))
+      return fail(error);
   } else {
     if (files.empty()) return usage();
     if (!buildPackFromFiles(files, bytes, error)) return fail(error);

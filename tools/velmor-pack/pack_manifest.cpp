@@ -17,7 +17,9 @@ std::string lower(std::string s) {
   return s;
 }
 
-std::string at(const std::string& path, int line) { return path + ":" + std::to_string(line) + ": "; }
+std::string at(const std::string& path, int line) {
+  return path + ":" + std::to_string(line) + ": ";
+}
 
 int lineOf(const toml::node& n) { return static_cast<int>(n.source().begin.line); }
 
@@ -25,8 +27,8 @@ int lineOf(const toml::node& n) { return static_cast<int>(n.source().begin.line)
 bool readEntry(const toml::table& t, const std::string& path, TManifestEntry& e,
                std::string& error) {
   e.line = lineOf(t);
-  static const std::set<std::string> known = {"number", "name",   "source", "use",
-                                              "size",   "key",    "status"};
+  static const std::set<std::string> known = {"number", "name", "source", "use",
+                                              "size",   "key",  "status"};
   for (const auto& [k, v] : t) {
     if (!known.count(std::string(k.str()))) {
       error = at(path, lineOf(v)) + "unknown key \"" + std::string(k.str()) + "\"";
@@ -65,14 +67,13 @@ bool readEntry(const toml::table& t, const std::string& path, TManifestEntry& e,
     return false;
   }
   if (e.name.empty() || e.name.size() > kPackNameField - 1) {
-    error = at(path, name_line) + "name \"" + e.name_utf8 + "\" must be 1 to 31 bytes of CP932, is " +
-            std::to_string(e.name.size());
+    error = at(path, name_line) + "name \"" + e.name_utf8 +
+            "\" must be 1 to 31 bytes of CP932, is " + std::to_string(e.name.size());
     return false;
   }
   const std::string want = entryExtensionForSource(e.source);
   if (want.empty()) {
-    error = at(path, lineOf(*t.get("source"))) + "source \"" + e.source +
-            "\" has no extension";
+    error = at(path, lineOf(*t.get("source"))) + "source \"" + e.source + "\" has no extension";
     return false;
   }
   if (lower(packEntryExtension(e.name)) != want) {

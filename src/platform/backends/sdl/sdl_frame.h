@@ -19,11 +19,11 @@ class TSdlFrame {
   // Shows the last frame again without uploading (the window was exposed or restored).
   void repaint();
 
-  // The bytes last shown (empty before the first frame).
-  const std::vector<uint8_t>& last(int32_t& w, int32_t& h) const {
-    w = w_;
-    h = h_;
-    return last_;
+  // The bytes last shown, or nullptr before the first frame.
+  const uint8_t* last(int32_t& w, int32_t& h) const {
+    w = last_.empty() ? 0 : w_;
+    h = last_.empty() ? 0 : h_;
+    return last_.empty() ? nullptr : last_.data();
   }
   uint64_t uploads() const { return uploads_; }
   uint64_t shows() const { return shows_; }

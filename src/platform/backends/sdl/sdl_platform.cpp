@@ -156,15 +156,16 @@ void TSdlPlatform::pushEvent(const TPlatformEvent& ev) {
   s_->early.push_back(ev);
 }
 
-const uint8_t* TSdlPlatform::presentedFrame(int32_t& w, int32_t& h) {
-  w = h = 0;
-  if (s_->frame == nullptr) return nullptr;
-  const std::vector<uint8_t>& bytes = s_->frame->last(w, h);
-  return bytes.empty() ? nullptr : bytes.data();
-}
-
 void TSdlPlatform::present(const uint8_t* rgb, int32_t w, int32_t h) {
   if (s_->frame != nullptr) s_->frame->present(rgb, w, h);
+}
+
+const uint8_t* TSdlPlatform::presentedFrame(int32_t& w, int32_t& h) {
+  if (s_->frame == nullptr) {
+    w = h = 0;
+    return nullptr;
+  }
+  return s_->frame->last(w, h);
 }
 
 void TSdlPlatform::messageBox(const std::string& text_utf8, const std::string& caption_utf8) {
