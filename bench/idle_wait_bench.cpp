@@ -14,29 +14,21 @@
 #include "input/waits.h"
 #include "input/window_handlers.h"
 #include "platform/backends/headless/headless_platform.h"
+#include "platform/backends/sdl/sdl_platform.h"
 #include "platform/platform.h"
 #include "shell/globals.h"
 
-#if __has_include("platform/backends/sdl/sdl_platform.h")
-#include "platform/backends/sdl/sdl_platform.h"
-#define VELMOR_BENCH_HAS_SDL 1
-#endif
-
 namespace {
 
-[[maybe_unused]] constexpr auto kIdleTime = std::chrono::seconds(10);
+constexpr auto kIdleTime = std::chrono::seconds(10);
 
-[[maybe_unused]] double processCpuSeconds() {
+double processCpuSeconds() {
   timespec t{};
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 void BM_IdleWaitChoice(benchmark::State& state) {
-#ifndef VELMOR_BENCH_HAS_SDL
-  state.SkipWithError("this build has no SDL backend");
-  return;
-#else
   const char* display = std::getenv("DISPLAY");
   if ((display == nullptr || *display == '\0') && std::getenv("SDL_VIDEODRIVER") == nullptr)
     setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -75,9 +67,11 @@ void BM_IdleWaitChoice(benchmark::State& state) {
 
   running = false;
   installPlatform(std::make_unique<THeadlessPlatform>());
-#endif
 }
-BENCHMARK(BM_IdleWaitChoice)->Iterations(1)->MeasureProcessCPUTime()->UseRealTime()->Unit(
-    benchmark::kMillisecond);
+BENCHMARK(BM_IdleWaitChoice)
+    ->Iterations(1)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -17,7 +17,8 @@ function(velmor_library name)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
-  set_target_properties(${name} PROPERTIES LINK_INTERFACE_MULTIPLICITY 3)
+  # Each repetition resolves one more backward reference between the cycle's archives.
+  set_target_properties(${name} PROPERTIES LINK_INTERFACE_MULTIPLICITY 8)
   velmor_apply_options(${name})
 endfunction()
 

@@ -3,8 +3,6 @@
 #include "input/waits.h"
 #include "shell/globals.h"
 
-int32_t main_state = 0;
-
 // No state has a screen yet: the loop only keeps the window alive until it is closed.
 void runMainStateMachine() {
   while (running) {

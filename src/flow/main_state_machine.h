@@ -1,8 +1,5 @@
 #pragma once
 // The main state machine: the whole game runs inside it, from the window's first activation
-// until running goes down.
-#include <cstdint>
-
-extern int32_t main_state;  // the state the loop runs next; 0 at start-up
+// until running goes down. Its state is main_state (state/day_vars.h).
 
 void runMainStateMachine();

@@ -24,12 +24,18 @@ std::map<const THitRect*, std::vector<std::string>>& labels() {
 
 const char* waitKindName(TWaitKind kind) {
   switch (kind) {
-    case TWaitKind::None: return "none";
-    case TWaitKind::Menu: return "menu";
-    case TWaitKind::MessageClick: return "message_click";
-    case TWaitKind::SceneClick: return "scene_click";
-    case TWaitKind::SceneChoice: return "scene_choice";
-    case TWaitKind::MapPick: return "map_pick";
+    case TWaitKind::None:
+      return "none";
+    case TWaitKind::Menu:
+      return "menu";
+    case TWaitKind::MessageClick:
+      return "message_click";
+    case TWaitKind::SceneClick:
+      return "scene_click";
+    case TWaitKind::SceneChoice:
+      return "scene_choice";
+    case TWaitKind::MapPick:
+      return "map_pick";
   }
   return "none";
 }

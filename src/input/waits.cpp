@@ -19,6 +19,10 @@ int32_t corridor_room = -1;
 
 namespace {
 
+// Events handed out so far. Only they run code inside a wait, so a pass that handled none
+// left back_picture as it was.
+uint64_t events_handled = 0;
+
 std::function<void(int32_t)>& soundEndedHandler() {
   static std::function<void(int32_t)> h;
   return h;
@@ -53,6 +57,7 @@ void processMessages() {
   if (!platformInstalled()) return;
   TPlatformEvent ev;
   while (platform().pollEvent(ev)) {
+    ++events_handled;
     switch (ev.kind) {
       case TPlatformEvent::Kind::MouseUp: {
         // Taken afresh per event: a handler may swap the pair.
@@ -101,9 +106,14 @@ bool WaitChoice(int32_t mode) {
   const TMouseHandlers pair = currentHandlers();
   if (pair.move) pair.move(false, x, y);
 
+  // The window gets back_picture after the first pass and after every pass that handled an
+  // event; an idle pass has nothing new to show, and skipping it keeps an idle wait cheap.
+  bool first_pass = true;
   while (click_result == mode) {
+    const uint64_t handled_before = events_handled;
     if (!WaitTime(10) || !running) return false;
-    presentPicture(back_picture);
+    if (first_pass || events_handled != handled_before) presentPicture(back_picture);
+    first_pass = false;
   }
   return true;
 }

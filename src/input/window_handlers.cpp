@@ -1,12 +1,12 @@
 #include "input/window_handlers.h"
 
-#include "flow/main_state_machine.h"
 #include "gfx/present.h"
 #include "input/click_sound.h"
 #include "input/hit_rect.h"
 #include "input/mode_hooks.h"
 #include "input/waits.h"
 #include "shell/globals.h"
+#include "state/day_vars.h"
 
 namespace {
 
@@ -22,9 +22,12 @@ void choose(int32_t i) {
 bool mapCellAccepted(int32_t mode, int32_t i) {
   if (i == -1) return false;
   switch (mode) {
-    case 20: return cell_ok;
-    case 21: return cell_ok && roomAtCellHooked(i) != corridor_room;
-    default: return roomAtCellHooked(i) != -1;  // 22, 23: any cell of a room
+    case 20:
+      return cell_ok;
+    case 21:
+      return cell_ok && roomAtCellHooked(i) != corridor_room;
+    default:
+      return roomAtCellHooked(i) != -1;  // 22, 23: any cell of a room
   }
 }
 

@@ -72,11 +72,21 @@ TJsonWriter& TJsonWriter::text(std::string_view utf8) {
   for (const char ch : utf8) {
     const auto c = static_cast<unsigned char>(ch);
     switch (c) {
-      case '"': out_ += "\\\""; break;
-      case '\\': out_ += "\\\\"; break;
-      case '\n': out_ += "\\n"; break;
-      case '\r': out_ += "\\r"; break;
-      case '\t': out_ += "\\t"; break;
+      case '"':
+        out_ += "\\\"";
+        break;
+      case '\\':
+        out_ += "\\\\";
+        break;
+      case '\n':
+        out_ += "\\n";
+        break;
+      case '\r':
+        out_ += "\\r";
+        break;
+      case '\t':
+        out_ += "\\t";
+        break;
       default:
         if (c < 0x20) {
           char buf[8];
@@ -88,6 +98,12 @@ TJsonWriter& TJsonWriter::text(std::string_view utf8) {
     }
   }
   out_ += '"';
+  return *this;
+}
+
+TJsonWriter& TJsonWriter::raw(std::string_view json) {
+  beforeValue();
+  out_ += json;
   return *this;
 }
 

@@ -20,6 +20,8 @@ class TJsonWriter {
   TJsonWriter& null();
   TJsonWriter& text(std::string_view utf8);
   TJsonWriter& textCp932(std::string_view cp932);
+  // A value that is JSON already (an object another module wrote), copied as it is.
+  TJsonWriter& raw(std::string_view json);
 
   // key + value in one call.
   TJsonWriter& field(std::string_view name, int64_t v) { return key(name).number(v); }

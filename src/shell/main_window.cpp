@@ -1,19 +1,23 @@
 #include "shell/main_window.h"
 
 #include "flow/main_state_machine.h"
+#include "gfx/anim_strip.h"
+#include "gfx/pack.h"
 #include "input/handlers.h"
 #include "input/window_handlers.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "platform/random.h"
 #include "shell/globals.h"
+#include "sound/tnoty.h"
+#include "state/data_tables.h"
 
 bool startup_complete = false;
 
 namespace {
 
-bool activated = false;      // the first activation since FormCreate has happened
-bool in_main_loop = false;   // the main state machine is on the stack
+bool activated = false;     // the first activation since FormCreate has happened
+bool in_main_loop = false;  // the main state machine is on the stack
 bool release_pending = false;
 
 void fillCellBounds() {
@@ -28,9 +32,9 @@ void releaseLongLivedObjects() {
   back_picture = TPicture();
   base_picture = TPicture();
   raid_panel_picture = TPicture();
-  // PENDING(animation strips): release the five anim_strips here.
+  for (TAnimStrip& strip : anim_strips) bm_animFree(strip);
   page_list = {};
-  // PENDING(sound player): sound_player.reset() here.
+  sound_player.reset();
 }
 
 }  // namespace
@@ -38,6 +42,7 @@ void releaseLongLivedObjects() {
 bool FormCreate() {
   startup_complete = false;
   activated = false;
+  in_main_loop = false;
   release_pending = false;
 
   running = true;
@@ -52,10 +57,15 @@ bool FormCreate() {
   base_folder = currentFolder();
   page_list.clear();
 
-  // PENDING(data tables): the nine table loads, in their order; a failure returns false.
-  // PENDING(animation strips): anim_strips[k] from "\data\pic3.dat" picture 16 + k, 60 x 90.
-  // PENDING(pack reader): raid_panel_picture from "\data\pic3.dat" picture 15 (bm_picLoad).
-  // PENDING(sound player): sound_player = std::make_unique<Tnoty>().
+  // A missing table has shown its message; nothing after it can run.
+  if (!loadAllTables(base_folder)) return false;
+  // A missing pack or picture is reported by its loader and start-up goes on without it.
+  const std::string pic3 = base_folder + "\\data\\pic3.dat";
+  for (int32_t k = 0; k < static_cast<int32_t>(anim_strips.size()); ++k)
+    bm_animLoad(anim_strips[static_cast<size_t>(k)], 60, 90, 16 + k, pic3);
+  raid_panel_picture = TPicture();
+  bm_picLoad(pic3, 15, raid_panel_picture);
+  sound_player = std::make_unique<Tnoty>();
 
   startup_complete = true;
   return true;
@@ -65,10 +75,15 @@ void FormActivate() {
   if (activated) return;
   activated = true;
   if (!startup_complete || !running) return;
+  // Also when a driver (the runner's script) stops the game by unwinding through it.
+  struct TLeaveLoop {
+    ~TLeaveLoop() {
+      in_main_loop = false;
+      if (release_pending) releaseLongLivedObjects();
+    }
+  } leave;
   in_main_loop = true;
   runMainStateMachine();
-  in_main_loop = false;
-  if (release_pending) releaseLongLivedObjects();
 }
 
 void FormClose() {

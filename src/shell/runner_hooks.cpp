@@ -25,9 +25,7 @@ void registerDumpSection(const std::string& name, TDumpSection write) {
   hooks().sections.emplace_back(name, std::move(write));
 }
 
-const std::vector<std::pair<std::string, TDumpSection>>& dumpSections() {
-  return hooks().sections;
-}
+const std::vector<std::pair<std::string, TDumpSection>>& dumpSections() { return hooks().sections; }
 
 void registerSaveImage(TSaveImageWriter write) { hooks().save_image = std::move(write); }
 const TSaveImageWriter& saveImageWriter() { return hooks().save_image; }

@@ -1,6 +1,7 @@
+#include "input/hit_rect.h"
+
 #include <gtest/gtest.h>
 
-#include "input/hit_rect.h"
 #include "input_fixture.h"
 #include "text/cp932.h"
 
@@ -42,8 +43,8 @@ TEST_F(HitRectTest, ClickRectFindsTheHighestIndexHoldingThePoint) {
     int32_t x, y, want;
   };
   for (const Case c : {
-           Case{0, 0, 0},       // corners and edges are inside
-           Case{100, 100, 1},   // in both: the later one
+           Case{0, 0, 0},      // corners and edges are inside
+           Case{100, 100, 1},  // in both: the later one
            Case{75, 75, 1},
            Case{49, 49, 0},
            Case{150, 150, 1},

@@ -5,7 +5,6 @@
 #include <array>
 #include <memory>
 
-#include "flow/main_state_machine.h"
 #include "input/handlers.h"
 #include "input/hit_rect.h"
 #include "input/mode_hooks.h"
@@ -13,6 +12,7 @@
 #include "input/window_handlers.h"
 #include "platform/backends/headless/headless_platform.h"
 #include "shell/globals.h"
+#include "state/day_vars.h"
 
 class InputTest : public ::testing::Test {
  protected:
@@ -44,8 +44,9 @@ class InputTest : public ::testing::Test {
   static void paintPattern(TPicture& p) {
     for (int32_t y = 0; y < p.height(); ++y)
       for (int32_t x = 0; x < p.width(); ++x)
-        p.setPixel(x, y, {static_cast<uint8_t>(x * 7 + y), static_cast<uint8_t>(y * 3),
-                          static_cast<uint8_t>(x ^ y)});
+        p.setPixel(x, y,
+                   {static_cast<uint8_t>(x * 7 + y), static_cast<uint8_t>(y * 3),
+                    static_cast<uint8_t>(x ^ y)});
   }
 
   void move(int32_t x, int32_t y) {

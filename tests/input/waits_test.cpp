@@ -1,8 +1,9 @@
+#include "input/waits.h"
+
 #include <gtest/gtest.h>
 
 #include "input/sound_end_hook.h"
 #include "input/wait_state.h"
-#include "input/waits.h"
 #include "input_fixture.h"
 #include "text/cp932.h"
 
@@ -53,11 +54,9 @@ TEST_F(WaitsTest, WaitChoiceInEveryMenuModeRecordsTheEntryOrTheCancel) {
     int32_t result, choice;
   };
   const Case cases[] = {
-      {TMouseButton::Left, 600, 30, 999, 0},
-      {TMouseButton::Middle, 700, 460, 999, 8},
+      {TMouseButton::Left, 600, 30, 999, 0},   {TMouseButton::Middle, 700, 460, 999, 8},
       {TMouseButton::Left, 772, 120, 999, 1},  // edges are inside
-      {TMouseButton::Right, 600, 30, 998, -1},
-      {TMouseButton::Right, 10, 10, 998, -1},
+      {TMouseButton::Right, 600, 30, 998, -1}, {TMouseButton::Right, 10, 10, 998, -1},
   };
   for (int32_t mode = 0; mode <= 14; ++mode) {
     for (const Case& c : cases) {
@@ -86,7 +85,7 @@ TEST_F(WaitsTest, WaitChoiceInModeMinusOneTakesAnyButton) {
   }
 }
 
-TEST_F(WaitsTest, WaitChoiceHighlightsUnderAPointerAtRestAndPresentsEachPass) {
+TEST_F(WaitsTest, WaitChoiceHighlightsUnderAPointerAtRest) {
   sideMenu();
   hp->setPointer(650, 130);  // entry 2
   int passes = 0;
@@ -96,11 +95,24 @@ TEST_F(WaitsTest, WaitChoiceHighlightsUnderAPointerAtRestAndPresentsEachPass) {
     }
     if (passes == 5) release(650, 130);
   });
-  const uint64_t presents = hp->presentCount();
   ASSERT_TRUE(WaitChoice(0));
   EXPECT_EQ(choice_index, 2);
-  EXPECT_GE(hp->presentCount() - presents, 4u);
+}
+
+TEST_F(WaitsTest, WaitChoiceShowsThePictureOnceAndAgainAfterEachHandledEvent) {
+  sideMenu();
+  int passes = 0;
+  hp->setSleepHook([&](uint32_t) {
+    ++passes;
+    if (passes == 5) move(650, 130);
+    if (passes == 10) release(650, 130);
+  });
+  const uint64_t presents = hp->presentCount();
+  ASSERT_TRUE(WaitChoice(0));
+  // The first pass; the move (from the handler, then after its pass); the release's pass.
+  EXPECT_EQ(hp->presentCount() - presents, 4u);
   EXPECT_EQ(hp->lastFrame(), back_picture.bytes());
+  EXPECT_EQ(menu_rects[2].lit, 1);
 }
 
 TEST_F(WaitsTest, ClosingTheWindowEndsAWaitChoice) {

@@ -78,11 +78,11 @@ TEST_F(WindowHandlersTest, MapPicksTakeOnlyTheCellsTheirModeAllows) {
     bool chosen;
   };
   const Case cases[] = {
-      {20, true, -1, -1, 30, 30, true},   {20, false, -1, -1, 30, 30, false},
-      {20, true, -1, -1, 10, 10, false},  {21, true, 3, -1, 30, 30, true},
-      {21, true, 3, 3, 30, 30, false},    {21, false, 3, -1, 30, 30, false},
-      {22, false, 0, -1, 30, 30, true},   {22, true, -1, -1, 30, 30, false},
-      {23, false, 5, 5, 45, 45, true},    {23, true, -1, -1, 30, 30, false},
+      {20, true, -1, -1, 30, 30, true},  {20, false, -1, -1, 30, 30, false},
+      {20, true, -1, -1, 10, 10, false}, {21, true, 3, -1, 30, 30, true},
+      {21, true, 3, 3, 30, 30, false},   {21, false, 3, -1, 30, 30, false},
+      {22, false, 0, -1, 30, 30, true},  {22, true, -1, -1, 30, 30, false},
+      {23, false, 5, 5, 45, 45, true},   {23, true, -1, -1, 30, 30, false},
   };
   for (const Case& c : cases) {
     cells();
@@ -121,10 +121,10 @@ TEST_F(WindowHandlersTest, MapHoversCallTheirPanelWhereTheModeSaysSo) {
     int32_t mode, x, y;
     bool panel, map_restored;
   };
-  for (const Case c : {Case{20, 30, 30, true, false}, Case{20, 5, 5, true, false},
-                       Case{21, 30, 30, false, true}, Case{21, 60, 30, true, true},
-                       Case{22, 60, 30, true, false}, Case{23, 30, 30, true, true},
-                       Case{23, 60, 30, false, true}}) {
+  for (const Case c :
+       {Case{20, 30, 30, true, false}, Case{20, 5, 5, true, false}, Case{21, 30, 30, false, true},
+        Case{21, 60, 30, true, true}, Case{22, 60, 30, true, false}, Case{23, 30, 30, true, true},
+        Case{23, 60, 30, false, true}}) {
     paintPattern(back_picture);
     int32_t seen = -99;
     setModePanel(c.mode, [&](int32_t i) { seen = i; });
@@ -148,9 +148,8 @@ TEST_F(WindowHandlersTest, LinePanelsPickTheirModesLine) {
     EXPECT_EQ(hoverLine(c.mode, c.i), c.line) << c.mode << " " << c.i;
   }
   std::vector<std::string> drawn;
-  const TModePanel panel = linePanel(1, {"zero", "one"}, [&](const std::string& s) {
-    drawn.push_back(s);
-  });
+  const TModePanel panel =
+      linePanel(1, {"zero", "one"}, [&](const std::string& s) { drawn.push_back(s); });
   panel(-1);
   panel(0);
   panel(5);  // beyond the table: nothing
@@ -165,10 +164,14 @@ TEST_F(WindowHandlersTest, BattleAndRaidPairsTakeAnyButtonAndPlayNoSound) {
     int32_t result, choice;
   };
   const Case cases[] = {
-      {-1, TMouseButton::Left, 5, 5, 999, 0},       {-1, TMouseButton::Right, 5, 5, 999, 0},
-      {-1, TMouseButton::Middle, 5, 5, 999, 0},     {1, TMouseButton::Right, kEntry3X, kEntry3Y, 999, 3},
-      {4, TMouseButton::Left, kEntry3X, kEntry3Y, 999, 3}, {2, TMouseButton::Left, 5, 5, 2, 77},
-      {0, TMouseButton::Left, kEntry3X, kEntry3Y, 0, 77},  {6, TMouseButton::Left, kEntry3X, kEntry3Y, 6, 77},
+      {-1, TMouseButton::Left, 5, 5, 999, 0},
+      {-1, TMouseButton::Right, 5, 5, 999, 0},
+      {-1, TMouseButton::Middle, 5, 5, 999, 0},
+      {1, TMouseButton::Right, kEntry3X, kEntry3Y, 999, 3},
+      {4, TMouseButton::Left, kEntry3X, kEntry3Y, 999, 3},
+      {2, TMouseButton::Left, 5, 5, 2, 77},
+      {0, TMouseButton::Left, kEntry3X, kEntry3Y, 0, 77},
+      {6, TMouseButton::Left, kEntry3X, kEntry3Y, 6, 77},
   };
   for (const bool raid : {false, true}) {
     const TMouseHandlers pair = raid ? Tdf3_click::pair() : Tdmb_click::pair();

@@ -1,37 +1,19 @@
+#include "shell/main_window.h"
+
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <memory>
 
-#include "flow/main_state_machine.h"
 #include "input/handlers.h"
 #include "input/waits.h"
-#include "platform/backends/headless/headless_platform.h"
-#include "platform/files.h"
 #include "platform/random.h"
 #include "shell/globals.h"
-#include "shell/main_window.h"
+#include "shell_fixture.h"
+#include "sound/tnoty.h"
 
 namespace {
 
-class MainWindowTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    auto p = std::make_unique<THeadlessPlatform>();
-    hp = p.get();
-    installPlatform(std::move(p));
-  }
-  void TearDown() override {
-    if (running) FormClose();
-  }
-  void closeAt(uint64_t ms) {
-    hp->setSleepHook([this, ms](uint32_t) {
-      if (hp->nowMs() == ms) hp->pushEvent({TPlatformEvent::Kind::Close});
-    });
-  }
-  THeadlessPlatform* hp = nullptr;
-};
+using MainWindowTest = ShellTest;
 
 TEST_F(MainWindowTest, StartUpOpensTheWindowAndFillsTheSharedValues) {
   hp->setClockSeed(4242);
@@ -50,6 +32,9 @@ TEST_F(MainWindowTest, StartUpOpensTheWindowAndFillsTheSharedValues) {
   }
   EXPECT_TRUE(page_list.empty());
   EXPECT_TRUE(static_cast<bool>(currentHandlers().up));
+  EXPECT_NE(sound_player, nullptr);
+  // The current folder, wherever the program file lies.
+  EXPECT_EQ(base_folder, std::filesystem::canonical(game.path()).string());
 
   // Seeded from the platform's clock value.
   const int32_t first = Random(1000000);
@@ -63,19 +48,22 @@ TEST_F(MainWindowTest, StartUpOpensTheWindowAndFillsTheSharedValues) {
   EXPECT_EQ(cell_bounds[399], (TRect{496, 496, 520, 520}));
 }
 
-TEST_F(MainWindowTest, TheBaseFolderIsTheCurrentFolderNotTheProgramsOne) {
-  const std::filesystem::path before = std::filesystem::current_path();
-  const std::filesystem::path other = std::filesystem::temp_directory_path();
-  std::filesystem::current_path(other);
-  const bool created = FormCreate();
-  std::filesystem::current_path(before);
-  ASSERT_TRUE(created);
-  EXPECT_EQ(base_folder, std::filesystem::canonical(other).string());
+TEST_F(MainWindowTest, AMissingTableStopsTheStartUpAndTheGameNeverRuns) {
+  std::filesystem::remove(game.path() / "data" / "dmdata.dat");
+  EXPECT_FALSE(FormCreate());
+  EXPECT_FALSE(startup_complete);
+  ASSERT_EQ(hp->messages().size(), 1u);
+  EXPECT_NE(hp->messages()[0].text_utf8.find("dmdata.dat"), std::string::npos);
+  EXPECT_EQ(sound_player, nullptr);  // the steps after the tables did not run
+  FormActivate();
+  EXPECT_EQ(hp->nowMs(), 0u);
 }
 
 TEST_F(MainWindowTest, OnlyTheFirstActivationRunsTheStateMachine) {
   ASSERT_TRUE(FormCreate());
-  closeAt(500);
+  hp->setSleepHook([this](uint32_t) {
+    if (hp->nowMs() == 500) hp->pushEvent({TPlatformEvent::Kind::Close});
+  });
   FormActivate();
   EXPECT_FALSE(running);
   EXPECT_GE(hp->nowMs(), 500u);
@@ -93,6 +81,7 @@ TEST_F(MainWindowTest, CloseReleasesOnceAndASecondCloseDoesNothing) {
   EXPECT_TRUE(base_picture.empty());
   EXPECT_TRUE(raid_panel_picture.empty());
   EXPECT_TRUE(page_list.empty());
+  EXPECT_EQ(sound_player, nullptr);
 
   back_picture.setSize(10, 10);
   page_list = {"kept"};
@@ -106,11 +95,12 @@ TEST_F(MainWindowTest, AClosingWaitKeepsThePicturesUntilTheStateMachineHasReturn
   bool drawable_after_close = false;
   hp->setSleepHook([&](uint32_t) {
     if (hp->nowMs() == 100) hp->pushEvent({TPlatformEvent::Kind::Close});
-    if (!running) drawable_after_close = back_picture.width() == 792;
+    if (!running) drawable_after_close = back_picture.width() == 792 && sound_player != nullptr;
   });
   FormActivate();
   EXPECT_TRUE(drawable_after_close);
   EXPECT_TRUE(back_picture.empty());
+  EXPECT_EQ(sound_player, nullptr);
   EXPECT_LE(hp->nowMs(), 120u);
 }
 

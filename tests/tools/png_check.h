@@ -29,9 +29,11 @@ inline TDecodedPng decodePng(const std::vector<uint8_t>& f) {
     if (at + 12 > f.size()) return r.error = "truncated", r;
     const uint32_t len = be32(at);
     if (at + 12 + len > f.size()) return r.error = "chunk length", r;
-    const std::string type(f.begin() + static_cast<long>(at) + 4, f.begin() + static_cast<long>(at) + 8);
+    const std::string type(f.begin() + static_cast<long>(at) + 4,
+                           f.begin() + static_cast<long>(at) + 8);
     const uint8_t* data = f.data() + at + 8;
-    if (crc32(0L, f.data() + at + 4, len + 4) != be32(at + 8 + len)) return r.error = "crc " + type, r;
+    if (crc32(0L, f.data() + at + 4, len + 4) != be32(at + 8 + len))
+      return r.error = "crc " + type, r;
     if (type == "IHDR") {
       r.width = be32(at + 8);
       r.height = be32(at + 12);

@@ -17,6 +17,7 @@
 #include "shell/globals.h"
 #include "shell/main_window.h"
 #include "shell/runner_hooks.h"
+#include "support/game_folder.h"
 #include "text/cp932.h"
 
 namespace {
@@ -27,8 +28,8 @@ class ScriptRunnerTest : public ::testing::Test {
     auto p = std::make_unique<THeadlessPlatform>();
     hp = p.get();
     installPlatform(std::move(p));
-    folder = std::filesystem::temp_directory_path() /
-             ("velmor-run-test-" + std::to_string(::getpid()));
+    folder =
+        std::filesystem::temp_directory_path() / ("velmor-run-test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
   }
   void TearDown() override { std::filesystem::remove_all(folder); }
@@ -103,8 +104,9 @@ TEST_F(ScriptRunnerTest, FollowsAScriptThroughAMenuAndAMessage) {
                        "{\"index\":1,\"rect\":[572,71,772,120],\"label\":\"続きから\"}]}"),
             std::string::npos)
       << first;
-  EXPECT_NE(first.find("\"messages\":[{\"text\":\"ようこそ\",\"caption\":\"テスト\"}],\"sounds\":[]"),
-            std::string::npos)
+  EXPECT_NE(
+      first.find("\"messages\":[{\"text\":\"ようこそ\",\"caption\":\"テスト\"}],\"sounds\":[]"),
+      std::string::npos)
       << first;
 
   const std::string second = out.str();
@@ -151,11 +153,14 @@ TEST_F(ScriptRunnerTest, StopsAtABadLineWithItsNumber) {
   };
   for (const Case& c : cases) {
     err.str("");
-    const int code = run(c.script, [] {
-      running = true;
-      while (WaitTime(10)) {
-      }
-    }, 1000);
+    const int code = run(
+        c.script,
+        [] {
+          running = true;
+          while (WaitTime(10)) {
+          }
+        },
+        1000);
     EXPECT_EQ(code, 1) << c.script;
     EXPECT_EQ(err.str(), c.error) << c.script;
   }
@@ -166,7 +171,8 @@ TEST_F(ScriptRunnerTest, SaveAndExtraDumpSectionsComeFromTheirHooks) {
     image = {1, 2, 3};
     return true;
   });
-  registerDumpSection("test_section", [](TJsonWriter& j) { j.beginObject().field("n", 5).endObject(); });
+  registerDumpSection("test_section",
+                      [](TJsonWriter& j) { j.beginObject().field("n", 5).endObject(); });
   const int code = run("save slot.dat\ndump -\n", [] {
     running = true;
     while (WaitTime(10)) {
@@ -181,8 +187,9 @@ TEST_F(ScriptRunnerTest, SaveAndExtraDumpSectionsComeFromTheirHooks) {
 }
 
 TEST_F(ScriptRunnerTest, RunsTheRealStartUpAndEndsOnClose) {
+  const TTestGameFolder game("runner");
   const std::filesystem::path before = std::filesystem::current_path();
-  std::filesystem::current_path(VELMOR_GAME_DIR);
+  std::filesystem::current_path(game.path());
   const int code = run("wait-ms 100\ndump -\nclose\ndump -\n", [] {
     if (FormCreate()) FormActivate();
   });

@@ -1,9 +1,15 @@
 // The runner as a program: standard input as the script, exit codes, the line of an error.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+
+#include "support/game_folder.h"
 
 namespace {
 
@@ -24,14 +30,34 @@ TResult runShell(const std::string& command) {
   return r;
 }
 
+// The runner on a game folder that start-up accepts.
 std::string runner() {
-  return std::string("'") + VELMOR_RUN_BIN + "' --game-dir '" + VELMOR_GAME_DIR + "'";
+  static const TTestGameFolder game("runner-bin");
+  return std::string("'") + VELMOR_RUN_BIN + "' --game-dir '" + game.path().string() + "'";
 }
 
 TEST(VelmorRunBinary, ReadsTheScriptFromStandardInput) {
   const TResult r = runShell("printf 'wait-ms 20\\ndump -\\n' | " + runner() + " --script -");
   EXPECT_EQ(r.code, 0) << r.output;
   EXPECT_EQ(r.output.rfind("{\"main_state\":0,", 0), 0u) << r.output;
+}
+
+TEST(VelmorRunBinary, WritesWhatAScriptFileNamesBesideWhereItWasStarted) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("velmor-run-bin-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "play.txt")
+      << "wait-ms 20\nshot screen.png\ndump state.json\nsave slot.dat\n";
+  const TResult r = runShell("cd '" + dir.string() + "' && " + runner() + " --script play.txt");
+  EXPECT_EQ(r.code, 0) << r.output;
+  EXPECT_TRUE(std::filesystem::exists(dir / "screen.png"));
+  std::ifstream dump(dir / "state.json");
+  const std::string json((std::istreambuf_iterator<char>(dump)), std::istreambuf_iterator<char>());
+  for (const char* section : {"\"hero\":{", "\"stock\":{", "\"dungeon\":{", "\"hut\":{",
+                              "\"scene_vars\":{\"num\":[0,0,0,0,0,0,0,0,0,0]"})
+    EXPECT_NE(json.find(section), std::string::npos) << section;
+  EXPECT_EQ(std::filesystem::file_size(dir / "slot.dat"), 6016u);
+  std::filesystem::remove_all(dir);
 }
 
 TEST(VelmorRunBinary, ABadLineEndsTheRunWithItsNumber) {

@@ -9,6 +9,9 @@
 #include <memory>
 #include <string>
 
+#include "game_sections.h"
+#include "platform/audio.h"
+#include "platform/backends/headless/headless_audio.h"
 #include "platform/backends/headless/headless_platform.h"
 #include "platform/files.h"
 #include "platform/platform.h"
@@ -55,10 +58,19 @@ int main(int argc, char** argv) {
   auto owned = std::make_unique<THeadlessPlatform>();
   THeadlessPlatform& platform = *owned;
   installPlatform(std::move(owned));
+  installAudio(std::make_unique<THeadlessAudio>(platform));
+  registerGameDumpSections();
 
-  TScriptRunner runner(platform, script, std::cout, std::cerr, options);
-  return runner.run([] {
-    setApplicationTitle(sj(kWindowCaption));
-    if (FormCreate()) FormActivate();
-  });
+  int code = 0;
+  {
+    TScriptRunner runner(platform, script, std::cout, std::cerr, options);
+    code = runner.run([] {
+      setApplicationTitle(sj(kWindowCaption));
+      if (FormCreate()) FormActivate();
+    });
+  }
+  // A run stopped by its script leaves the game up: release it while its audio still exists.
+  FormClose();
+  installAudio(nullptr);
+  return code;
 }

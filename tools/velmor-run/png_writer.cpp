@@ -2,7 +2,6 @@
 
 #include <zlib.h>
 
-
 namespace {
 
 void put32(std::vector<uint8_t>& out, uint32_t v) {
@@ -37,8 +36,7 @@ std::vector<uint8_t> encodePng(const uint8_t* rgb, int32_t width, int32_t height
   }
   uLongf packed_size = compressBound(static_cast<uLong>(raw.size()));
   std::vector<uint8_t> packed(packed_size);
-  if (compress2(packed.data(), &packed_size, raw.data(), static_cast<uLong>(raw.size()), 6) !=
-      Z_OK)
+  if (compress2(packed.data(), &packed_size, raw.data(), static_cast<uLong>(raw.size()), 6) != Z_OK)
     return {};
   packed.resize(packed_size);
 
@@ -46,7 +44,8 @@ std::vector<uint8_t> encodePng(const uint8_t* rgb, int32_t width, int32_t height
   std::vector<uint8_t> header;
   put32(header, static_cast<uint32_t>(width));
   put32(header, static_cast<uint32_t>(height));
-  header.insert(header.end(), {8, 2, 0, 0, 0});  // 8 bits, RGB, deflate, no filter set, no interlace
+  header.insert(header.end(),
+                {8, 2, 0, 0, 0});  // 8 bits, RGB, deflate, no filter set, no interlace
   chunk(out, "IHDR", header);
   chunk(out, "IDAT", packed);
   chunk(out, "IEND", {});

@@ -26,8 +26,8 @@ bool number(std::string_view w, T& out) {
 
 // What follows the command word, without the spaces around it.
 std::string_view rest(std::string_view s, std::string_view command_word) {
-  std::string_view r = s.substr(static_cast<size_t>(command_word.data() - s.data()) +
-                                command_word.size());
+  std::string_view r =
+      s.substr(static_cast<size_t>(command_word.data() - s.data()) + command_word.size());
   while (!r.empty() && (r.front() == ' ' || r.front() == '\t')) r.remove_prefix(1);
   while (!r.empty() && (r.back() == ' ' || r.back() == '\t')) r.remove_suffix(1);
   return r;
@@ -36,7 +36,8 @@ std::string_view rest(std::string_view s, std::string_view command_word) {
 }  // namespace
 
 TScriptParse parseScriptLine(std::string_view text, int32_t line) {
-  if (const size_t hash = text.find('#'); hash != std::string_view::npos) text = text.substr(0, hash);
+  if (const size_t hash = text.find('#'); hash != std::string_view::npos)
+    text = text.substr(0, hash);
   if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
   const std::vector<std::string_view> w = words(text);
   TScriptParse r;
@@ -63,10 +64,14 @@ TScriptParse parseScriptLine(std::string_view text, int32_t line) {
     if (!number(w[1], c.x)) return fail("bad number '" + std::string(w[1]) + "'");
     if (!number(w[2], c.y)) return fail("bad number '" + std::string(w[2]) + "'");
     if (args == 3) {
-      if (w[3] == "left") c.button = TMouseButton::Left;
-      else if (w[3] == "right") c.button = TMouseButton::Right;
-      else if (w[3] == "middle") c.button = TMouseButton::Middle;
-      else return fail("bad button '" + std::string(w[3]) + "'");
+      if (w[3] == "left")
+        c.button = TMouseButton::Left;
+      else if (w[3] == "right")
+        c.button = TMouseButton::Right;
+      else if (w[3] == "middle")
+        c.button = TMouseButton::Middle;
+      else
+        return fail("bad button '" + std::string(w[3]) + "'");
     }
     c.kind = click ? TScriptCommand::Kind::Click : TScriptCommand::Kind::Move;
   } else if (name == "wait-input" || name == "close") {

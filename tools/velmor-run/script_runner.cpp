@@ -1,6 +1,5 @@
 #include "script_runner.h"
 
-#include "flow/main_state_machine.h"
 #include "input/wait_state.h"
 #include "input/waits.h"
 #include "platform/files.h"
@@ -8,6 +7,7 @@
 #include "png_writer.h"
 #include "shell/globals.h"
 #include "shell/json_writer.h"
+#include "state/day_vars.h"
 
 namespace {
 
@@ -19,7 +19,8 @@ struct TScriptStop {
 
 // "\data\sound2.dat" rather than the machine's folder, so that dumps compare across machines.
 std::string gameRelative(const std::string& path) {
-  if (!base_folder.empty() && path.rfind(base_folder, 0) == 0) return path.substr(base_folder.size());
+  if (!base_folder.empty() && path.rfind(base_folder, 0) == 0)
+    return path.substr(base_folder.size());
   return path;
 }
 
@@ -46,8 +47,8 @@ void writeInput(TJsonWriter& j) {
 
 }  // namespace
 
-TScriptRunner::TScriptRunner(THeadlessPlatform& platform, std::istream& script,
-                             std::ostream& out, std::ostream& err, TRunnerOptions options)
+TScriptRunner::TScriptRunner(THeadlessPlatform& platform, std::istream& script, std::ostream& out,
+                             std::ostream& err, TRunnerOptions options)
     : platform_(platform), script_(script), out_(out), err_(err), options_(std::move(options)) {
   platform_.setSleepHook([this](uint32_t) { onSleep(); });
   setSoundObserver([this](const TSoundNote& n) { sounds_.push_back(n); });
@@ -140,8 +141,8 @@ bool TScriptRunner::blockCleared(bool game_alive) {
     case TBlock::Close:
       if (!game_alive) return true;
       if (now >= block_until_ms_)
-        fail(block_line_, "the game did not end within " +
-                              std::to_string(options_.wait_limit_ms) + " ms of the close");
+        fail(block_line_, "the game did not end within " + std::to_string(options_.wait_limit_ms) +
+                              " ms of the close");
       return false;
   }
   return true;
@@ -159,8 +160,8 @@ void TScriptRunner::pushMouse(TPlatformEvent::Kind kind, TMouseButton button, in
 
 void TScriptRunner::execute(const TScriptCommand& c, bool game_alive) {
   using K = TScriptCommand::Kind;
-  const bool needs_game = c.kind == K::Move || c.kind == K::Click || c.kind == K::WaitMs ||
-                          c.kind == K::WaitInput;
+  const bool needs_game =
+      c.kind == K::Move || c.kind == K::Click || c.kind == K::WaitMs || c.kind == K::WaitInput;
   if (needs_game && (!game_alive || !running)) fail(c.line, "the game has ended");
   block_line_ = c.line;
   switch (c.kind) {

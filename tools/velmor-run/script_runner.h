@@ -17,7 +17,7 @@
 
 struct TRunnerOptions {
   std::string script_name = "-";  // for error lines
-  std::string output_folder;       // relative FILEs are written here; empty: the current folder
+  std::string output_folder;      // relative FILEs are written here; empty: the current folder
   // How long "wait-input" and "close" let the virtual clock run before they give up.
   uint64_t wait_limit_ms = 10 * 60 * 1000;
 };

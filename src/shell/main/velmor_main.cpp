@@ -3,15 +3,14 @@
 #include <memory>
 
 #include "input/waits.h"
+#include "platform/audio.h"
+#include "platform/backends/sdl/sdl_audio.h"
+#include "platform/backends/sdl/sdl_platform.h"
+#include "platform/instance_lock.h"
 #include "platform/platform.h"
 #include "shell/globals.h"
 #include "shell/main_window.h"
 #include "text/cp932.h"
-
-#if __has_include("platform/backends/sdl/sdl_platform.h") && \
-    __has_include("platform/instance_lock.h")
-#include "platform/backends/sdl/sdl_platform.h"
-#include "platform/instance_lock.h"
 
 namespace {
 
@@ -26,7 +25,9 @@ void runMessageLoop() {
   }
 }
 
-int runGame() {
+}  // namespace
+
+int main() {
   installPlatform(makeSdlPlatform());
 
   TInstanceLockAttempt lock = TInstanceLock::acquire(kInstanceLockName);
@@ -41,6 +42,8 @@ int runGame() {
                  lock.error.c_str());
   }
 
+  // Without an audio device this says so once on stderr and the game runs silent.
+  installAudio(makeSdlAudio());
   setApplicationTitle(sj(kWindowCaption));
   if (!FormCreate()) {
     FormClose();
@@ -52,18 +55,3 @@ int runGame() {
   platform().destroyWindow();
   return 0;
 }
-
-}  // namespace
-
-#else
-
-namespace {
-int runGame() {
-  std::fprintf(stderr, "velmor: this build has no window backend\n");
-  return 1;
-}
-}  // namespace
-
-#endif
-
-int main() { return runGame(); }

@@ -1,0 +1,74 @@
+// The pictures the start-up step takes from "\data\pic3.dat".
+#include <gtest/gtest.h>
+
+#include "gfx/anim_strip.h"
+#include "gfx/pack_format.h"
+#include "platform/files.h"
+#include "shell_fixture.h"
+
+namespace {
+
+// A 24-bit bottom-up BMP of one colour, rows padded to four bytes.
+std::vector<uint8_t> bmpOf(int32_t w, int32_t h, TColor c) {
+  const uint32_t row = static_cast<uint32_t>((w * 3 + 3) & ~3);
+  std::vector<uint8_t> b(54 + row * static_cast<uint32_t>(h), 0);
+  const auto put32 = [&](size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<uint8_t>(v >> (8 * i));
+  };
+  b[0] = 'B';
+  b[1] = 'M';
+  put32(2, static_cast<uint32_t>(b.size()));
+  put32(10, 54);
+  put32(14, 40);
+  put32(18, static_cast<uint32_t>(w));
+  put32(22, static_cast<uint32_t>(h));
+  b[26] = 1;
+  b[28] = 24;
+  for (int32_t y = 0; y < h; ++y)
+    for (int32_t x = 0; x < w; ++x) {
+      uint8_t* p = b.data() + 54 + row * static_cast<uint32_t>(y) + x * 3;
+      p[0] = c.b;
+      p[1] = c.g;
+      p[2] = c.r;
+    }
+  return b;
+}
+
+using StartupLoadsTest = ShellTest;
+
+TEST_F(StartupLoadsTest, RaidPanelIsPicture15AndTheStripsPictures16To20) {
+  std::vector<TPackEntry> entries;
+  for (int i = 0; i < 21; ++i)
+    entries.push_back({"p" + std::to_string(i) + ".bmp", bmpOf(2, 2, {10, 20, 30})});
+  entries[15].data = bmpOf(5, 3, {200, 100, 50});
+  for (int k = 0; k < 5; ++k) entries[16 + k].data = bmpOf(121 + k, 91, {1, 2, 3});
+  std::vector<uint8_t> pack;
+  std::string error;
+  ASSERT_TRUE(buildPack(entries, pack, error)) << error;
+  ASSERT_TRUE(writeFileAtomic(game.file("data/pic3.dat"), pack));
+
+  ASSERT_TRUE(FormCreate());
+  EXPECT_TRUE(hp->messages().empty());
+  EXPECT_EQ(raid_panel_picture.width(), 5);
+  EXPECT_EQ(raid_panel_picture.height(), 3);
+  EXPECT_EQ(raid_panel_picture.pixel(4, 2), (TColor{200, 100, 50}));
+  for (int k = 0; k < 5; ++k) {
+    const TAnimStrip& s = anim_strips[static_cast<size_t>(k)];
+    EXPECT_EQ(s.sheet.width(), 121 + k) << k;
+    EXPECT_EQ(s.frame_w, 60);
+    EXPECT_EQ(s.frame_h, 90);
+  }
+
+  FormClose();
+  for (const TAnimStrip& s : anim_strips) EXPECT_TRUE(s.sheet.empty());
+}
+
+TEST_F(StartupLoadsTest, AMissingPackIsReportedAndStartUpGoesOn) {
+  EXPECT_TRUE(FormCreate());
+  EXPECT_TRUE(startup_complete);
+  EXPECT_FALSE(hp->messages().empty());
+  EXPECT_TRUE(raid_panel_picture.empty());
+  EXPECT_NE(sound_player, nullptr);
+}
+
+}  // namespace
