@@ -71,15 +71,24 @@ struct TTableType {
 template <class F>
 decltype(auto) withTableType(TTableId id, F&& f) {
   switch (id) {
-    case TTableId::Box: return f(TTableType<TBoxData>{});
-    case TTableId::Trap: return f(TTableType<TTrapData>{});
-    case TTableId::Item: return f(TTableType<TItemData>{});
-    case TTableId::Monster: return f(TTableType<TMonsterData>{});
-    case TTableId::Ruin: return f(TTableType<TRuinData>{});
-    case TTableId::Capture: return f(TTableType<TCaptureData>{});
-    case TTableId::RoomKind: return f(TTableType<TRoomKindData>{});
-    case TTableId::Visitor: return f(TTableType<TVisitorData>{});
-    case TTableId::Party: break;
+    case TTableId::Box:
+      return f(TTableType<TBoxData>{});
+    case TTableId::Trap:
+      return f(TTableType<TTrapData>{});
+    case TTableId::Item:
+      return f(TTableType<TItemData>{});
+    case TTableId::Monster:
+      return f(TTableType<TMonsterData>{});
+    case TTableId::Ruin:
+      return f(TTableType<TRuinData>{});
+    case TTableId::Capture:
+      return f(TTableType<TCaptureData>{});
+    case TTableId::RoomKind:
+      return f(TTableType<TRoomKindData>{});
+    case TTableId::Visitor:
+      return f(TTableType<TVisitorData>{});
+    case TTableId::Party:
+      break;
   }
   return f(TTableType<TPartyData>{});
 }

@@ -1,6 +1,5 @@
 #include "state/day_vars.h"
 
-int32_t main_state = 0;
 int32_t visits_today = 0;
 int32_t day_sales = 0;
 int32_t day_anger_change = 0;

@@ -1,8 +1,8 @@
 #pragma once
-// Day and screen variables that several parts of the game share. They are never saved.
+// Day variables that several parts of the game share. They are never saved. (main_state
+// belongs to the main state machine, flow/main_state_machine.h.)
 #include <cstdint>
 
-extern int32_t main_state;             // the main state machine's state
 extern int32_t visits_today;           // visitors let in since the shop opened, 0..2
 extern int32_t day_sales;              // money earned by today's raids
 extern int32_t day_anger_change;       // today's change of the demon lord's anger

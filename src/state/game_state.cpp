@@ -4,12 +4,16 @@
 
 #include "platform/platform.h"
 #include "state/data_tables.h"
+#include "state/state_json.h"
 #include "text/cp932.h"
 
 THeroStatus hero;
 TStock stock;
 TDungeon dungeon;
 TMonsterHut hut;
+
+// Wherever the records are linked, the runner's dump and save can see them.
+[[maybe_unused]] static const bool registered_with_runner = registerStateWithRunner();
 
 namespace {
 
@@ -118,6 +122,7 @@ bool placedAnywhere(int32_t treasure) {
 }
 
 bool treasureInUse(int32_t treasure) {
+  if (treasure < 0) return false;  // -1 is "none", also in `equipped`
   if (isStoreKind(treasure) && stock.items[static_cast<size_t>(treasure)] == 1) return true;
   return placedAnywhere(treasure) || hero.equipped == treasure;
 }

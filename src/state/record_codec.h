@@ -31,9 +31,7 @@ struct TRecordWriter {
   uint32_t base = 0;
 
   void scalar(const char*, uint32_t off, uint8_t& v) { bytes[base + off] = v; }
-  void scalar(const char*, uint32_t off, int8_t& v) {
-    bytes[base + off] = static_cast<uint8_t>(v);
-  }
+  void scalar(const char*, uint32_t off, int8_t& v) { bytes[base + off] = static_cast<uint8_t>(v); }
   void scalar(const char*, uint32_t off, int32_t& v) { writeI32LE(bytes + base + off, v); }
   // A text longer than its field is cut at the field's width (the table compiler refuses such
   // texts before they get here).

@@ -1,43 +1,42 @@
 #pragma once
-// Records as JSON objects under the game's field names, for the runner's dump. Texts come out
-// as UTF-8; unused bytes are left out.
+// Records as JSON objects under the game's field names (the runner's dump), written through
+// the shell's JSON writer. Texts come out as UTF-8; unused bytes are left out.
 #include <string>
 
+#include "shell/json_writer.h"
 #include "state/record_visit.h"
 
-class TJsonWriter {
+class TRecordJson {
  public:
   uint32_t base = 0;
 
-  void scalar(const char* name, uint32_t, uint8_t& v) { number(name, v); }
-  void scalar(const char* name, uint32_t, int8_t& v) { number(name, v); }
-  void scalar(const char* name, uint32_t, int32_t& v) { number(name, v); }
-  void text(const char* name, uint32_t, uint32_t, std::string& s);
-  void unused(uint32_t, uint32_t) {}
-  void beginList(const char* name, size_t, const TListForm&) { open(name, '['); }
-  void endList() { close(']'); }
-  void beginRecord(const char* name) { open(name, '{'); }
-  void endRecord() { close('}'); }
+  explicit TRecordJson(TJsonWriter& out) : out_(out) {}
 
-  const std::string& json() const { return out_; }
+  void scalar(const char* name, uint32_t, uint8_t& v) { key(name).number(v); }
+  void scalar(const char* name, uint32_t, int8_t& v) { key(name).number(v); }
+  void scalar(const char* name, uint32_t, int32_t& v) { key(name).number(v); }
+  void text(const char* name, uint32_t, uint32_t, std::string& s) { key(name).textCp932(s); }
+  void unused(uint32_t, uint32_t) {}
+  void beginList(const char* name, size_t, const TListForm&) { key(name).beginArray(); }
+  void endList() { out_.endArray(); }
+  void beginRecord(const char* name) { key(name).beginObject(); }
+  void endRecord() { out_.endObject(); }
 
  private:
-  void key(const char* name);
-  void number(const char* name, long long v);
-  void open(const char* name, char bracket);
-  void close(char bracket);
-
-  std::string out_;
-  bool first_ = true;
+  TJsonWriter& key(const char* name) { return name ? out_.key(name) : out_; }
+  TJsonWriter& out_;
 };
 
-// One record as a JSON object.
+// One record as a JSON object, into a writer or as text.
 template <class R>
-std::string recordJson(const R& record) {
-  TJsonWriter w;
-  visitRecord(w, nullptr, 0, const_cast<R&>(record));  // the writer only reads the fields
-  return w.json();
+void writeRecordJson(TJsonWriter& out, const R& record) {
+  TRecordJson visitor(out);
+  visitRecord(visitor, nullptr, 0, const_cast<R&>(record));  // the visitor only reads
 }
 
-// A CP932 text as a JSON string literal (quoted, escaped, UTF-8).
-std::string jsonString(const std::string& cp932);
+template <class R>
+std::string recordJson(const R& record) {
+  TJsonWriter out;
+  writeRecordJson(out, record);
+  return out.str();
+}

@@ -9,10 +9,10 @@
 #include "state/state_records.h"
 
 inline constexpr uint32_t kSaveHeroOffset = 0;
-inline constexpr uint32_t kSaveStockOffset = kSaveHeroOffset + THeroStatus::kSize;    // 172
-inline constexpr uint32_t kSaveDungeonOffset = kSaveStockOffset + TStock::kSize;      // 272
-inline constexpr uint32_t kSaveHutOffset = kSaveDungeonOffset + TDungeon::kSize;      // 2148
-inline constexpr uint32_t kSaveSize = kSaveHutOffset + TMonsterHut::kSize;            // 6016
+inline constexpr uint32_t kSaveStockOffset = kSaveHeroOffset + THeroStatus::kSize;  // 172
+inline constexpr uint32_t kSaveDungeonOffset = kSaveStockOffset + TStock::kSize;    // 272
+inline constexpr uint32_t kSaveHutOffset = kSaveDungeonOffset + TDungeon::kSize;    // 2148
+inline constexpr uint32_t kSaveSize = kSaveHutOffset + TMonsterHut::kSize;          // 6016
 static_assert(kSaveSize == 6016);
 
 struct TSaveRecords {

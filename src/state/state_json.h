@@ -7,3 +7,7 @@ std::string heroJson();
 std::string stockJson();
 std::string dungeonJson();
 std::string hutJson();
+
+// Registers the dump sections "hero", "stock", "dungeon" and "hut" and the save image with
+// the runner's hooks. Gives true; run once from a static initialiser of the game state.
+bool registerStateWithRunner();

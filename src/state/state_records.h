@@ -80,8 +80,8 @@ struct TStock {
   static constexpr uint32_t kSize = 100;
   std::array<uint8_t, kStoreKinds> boxes{};
   std::array<uint8_t, kStoreKinds> traps{};
-  std::array<uint8_t, kStoreKinds> items{};        // 1 = the treasure is in store
-  std::array<int32_t, kRoomKinds> room_builds{};   // -1 = kind not learned, else builds left
+  std::array<uint8_t, kStoreKinds> items{};       // 1 = the treasure is in store
+  std::array<int32_t, kRoomKinds> room_builds{};  // -1 = kind not learned, else builds left
   friend bool operator==(const TStock&, const TStock&) = default;
 };
 

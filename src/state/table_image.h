@@ -19,15 +19,15 @@ struct TTableImageInfo {
 
 enum class TTableParse {
   Ok,
-  NoHeader,         // fewer than 4 bytes
-  RecordsMissing,   // the file ends before the records that L claims
+  NoHeader,        // fewer than 4 bytes
+  RecordsMissing,  // the file ends before the records that L claims
 };
 
 // Parses up to `capacity` records into out (which is cleared first). Records beyond the
 // capacity are counted in info.records_dropped and not read.
 template <class R>
-TTableParse parseTableImage(const std::vector<uint8_t>& bytes, size_t capacity,
-                            std::vector<R>& out, TTableImageInfo& info) {
+TTableParse parseTableImage(const std::vector<uint8_t>& bytes, size_t capacity, std::vector<R>& out,
+                            TTableImageInfo& info) {
   out.clear();
   info = {};
   if (bytes.size() < 4) return TTableParse::NoHeader;
@@ -51,6 +51,7 @@ template <class R>
 std::vector<uint8_t> buildTableImage(std::span<const R> records) {
   std::vector<uint8_t> out(4 + records.size() * R::kSize);
   writeI32LE(out.data(), static_cast<int32_t>(records.size()) - 1);
-  for (size_t i = 0; i < records.size(); ++i) writeRecord(records[i], out.data() + 4 + i * R::kSize);
+  for (size_t i = 0; i < records.size(); ++i)
+    writeRecord(records[i], out.data() + 4 + i * R::kSize);
   return out;
 }

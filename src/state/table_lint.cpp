@@ -56,8 +56,8 @@ void checkTexts(TReport& report, TTableId id, size_t i, const R& r) {
 
 void checkCount(TReport& report, TTableId id, size_t have, size_t need, const char* what) {
   if (have < need)
-    report.table(id, std::to_string(have) + " records; the game uses " + std::to_string(need) +
-                         " " + what);
+    report.table(
+        id, std::to_string(have) + " records; the game uses " + std::to_string(need) + " " + what);
 }
 
 void checkOutside(TReport& report, TTableId id, size_t i, const auto& r, const char* field,
@@ -104,7 +104,8 @@ void lintItems(const TTableSet& t, TReport& report) {
   }
   // Ruin 9's refusal names the light stone.
   if (t.items.size() > kLightStone && t.items[kLightStone].name != sj("ヒカリのイシ"))
-    report.record(id, kLightStone, t.items[kLightStone], "the light stone must be named ヒカリのイシ");
+    report.record(id, kLightStone, t.items[kLightStone],
+                  "the light stone must be named ヒカリのイシ");
 }
 
 void lintMonsters(const TTableSet& t, TReport& report) {
@@ -131,7 +132,8 @@ void lintRuins(const TTableSet& t, TReport& report) {
   const TTableId id = TTableId::Ruin;
   checkCount(report, id, t.ruins.size(), kRuinStage.size(), "ruins");
   const int64_t last_monster = static_cast<int64_t>(t.monsters.size()) - 1;
-  const int64_t last_item = std::min<int64_t>(static_cast<int64_t>(t.items.size()), kStoreKinds) - 1;
+  const int64_t last_item =
+      std::min<int64_t>(static_cast<int64_t>(t.items.size()), kStoreKinds) - 1;
   for (size_t i = 0; i < t.ruins.size(); ++i) {
     const TRuinData& r = t.ruins[i];
     checkTexts(report, id, i, r);
@@ -148,7 +150,8 @@ void lintRuins(const TTableSet& t, TReport& report) {
   if (!foundBy(kStoryTreasure, 6))
     report.table(id, "no ruin open by stage 6 gives treasure 13, which stage 6 asks to be placed");
   if (!foundBy(kLightStone, 13))
-    report.table(id, "no ruin open by stage 13 gives treasure 18, which stage 13 asks to be placed");
+    report.table(id,
+                 "no ruin open by stage 13 gives treasure 18, which stage 13 asks to be placed");
 }
 
 void lintCaptures(const TTableSet& t, TReport& report) {
@@ -249,13 +252,15 @@ bool readTable(TTableId id, std::vector<R>& out, TReport& report) {
   }
   TTableImageInfo image;
   switch (parseTableImage(bytes, info.capacity, out, image)) {
-    case TTableParse::Ok: break;
+    case TTableParse::Ok:
+      break;
     case TTableParse::NoHeader:
       report.table(id, "shorter than the 4-byte last index");
       return false;
     case TTableParse::RecordsMissing:
       report.table(id, std::to_string(bytes.size()) + " bytes, too short for the " +
-                           std::to_string(image.records_claimed) + " records its last index claims");
+                           std::to_string(image.records_claimed) +
+                           " records its last index claims");
       return false;
   }
   if (image.records_dropped > 0)

@@ -26,9 +26,9 @@ class DataTablesTest : public StateTest {
     writeI32LE(b.data(), last_index);
     for (size_t i = 0; i < records; ++i) {
       uint8_t* r = b.data() + 4 + i * TTrapData::kSize;
-      r[0] = static_cast<uint8_t>('A' + i % 26);  // name
-      r[132] = static_cast<uint8_t>(i + 1);      // uses
-      r[133] = 0xF6;                             // rate -10
+      r[0] = static_cast<uint8_t>('A' + i % 26);           // name
+      r[132] = static_cast<uint8_t>(i + 1);                // uses
+      r[133] = 0xF6;                                       // rate -10
       writeI32LE(r + 140, static_cast<int32_t>(100 + i));  // damage
     }
     return b;
@@ -71,7 +71,8 @@ TEST_F(DataTablesTest, BrokenOrMissingFilesAreRefusedWithOneBoxNamingTheFile) {
     const char* name;
     std::vector<uint8_t> bytes;
   } cases[] = {
-      {"short.dat", [] {
+      {"short.dat",
+       [] {
          auto b = trapImage(2, 3);
          b.resize(b.size() - 1);
          return b;

@@ -54,7 +54,7 @@ TEST_F(RosterTest, RemovingAPlacedMonsterEmptiesItsRoom) {
   ASSERT_TRUE(removeMonster(1));
   EXPECT_EQ(dungeon.rooms[0][1].monster, kNone);
   EXPECT_EQ(dungeon.rooms[2][3].monster, 1);
-  EXPECT_EQ(hut.placed[1], 1);  // the former third moved down with its flag
+  EXPECT_EQ(hut.placed[1], 1);    // the former third moved down with its flag
   ASSERT_TRUE(removeMonster(1));  // the last entry
   EXPECT_EQ(hut.placed[1], 0);
   EXPECT_EQ(dungeon.rooms[2][3].monster, kNone);
@@ -65,15 +65,15 @@ TEST_F(RosterTest, BadRequestsShowTheParameterMessageAndChangeNothing) {
   hut.capacity = 3;
   const TMonsterHut before = hut;
   const TDungeon rooms_before = dungeon;
-  EXPECT_FALSE(addMonster(0));    // full hut
-  EXPECT_FALSE(removeMonster(3)); // beyond the roster
+  EXPECT_FALSE(addMonster(0));     // full hut
+  EXPECT_FALSE(removeMonster(3));  // beyond the roster
   EXPECT_FALSE(removeMonster(-1));
-  hut.capacity = 200;             // a capacity beyond the 20 roster slots
+  hut.capacity = 200;  // a capacity beyond the 20 roster slots
   hut.count = 20;
   EXPECT_FALSE(addMonster(0));
   hut = before;
   hut.capacity = 4;
-  EXPECT_FALSE(addMonster(31));   // beyond the monster table
+  EXPECT_FALSE(addMonster(31));  // beyond the monster table
   hut.capacity = before.capacity;
   EXPECT_EQ(hut, before);
   EXPECT_EQ(dungeon, rooms_before);
@@ -94,6 +94,7 @@ TEST_F(GameStateTest, TreasuresInUseAndTheirReputation) {
   EXPECT_TRUE(placedAnywhere(3));
   EXPECT_FALSE(placedAnywhere(5));
   EXPECT_FALSE(placedAnywhere(-1));
+  EXPECT_FALSE(treasureInUse(-1));  // nothing worn is not a treasure in use
 
   hero.equipped = 7;  // worn, so not in store
   EXPECT_EQ(stock.items[7], 0);
@@ -119,9 +120,8 @@ TEST_F(GameStateTest, FeedAndEquipment) {
   EXPECT_EQ(hero.defence_bonus, 9);
   hero.equipped = -1;
   applyEquipment();
-  EXPECT_EQ(hero.hp_bonus + hero.sp_bonus + hero.attack_bonus + hero.speed_bonus +
-                hero.defence_bonus,
-            0);
+  EXPECT_EQ(
+      hero.hp_bonus + hero.sp_bonus + hero.attack_bonus + hero.speed_bonus + hero.defence_bonus, 0);
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ struct TGolden {
   std::vector<uint8_t> b = std::vector<uint8_t>(6016, 0);
 
   void i32(size_t off, int32_t v) {
-    for (int i = 0; i < 4; ++i) b[off + i] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+      b[off + i] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
   }
   void u8(size_t off, uint8_t v) { b[off] = v; }
   void text(size_t off, const std::string& s) { std::memcpy(&b[off], s.data(), s.size()); }
@@ -46,9 +47,9 @@ struct TGolden {
     u8(at + 0, m.picture);
     text(at + 1, m.name);
     text(at + 32, m.description);
-    const int32_t fields[] = {m.hp,   m.hp_max, m.sp,   m.sp_max,     m.attack,   m.defence,
-                              m.speed, m.size,  m.exp,  m.level,      m.feed,     m.friendship,
-                              m.behaviour};
+    const int32_t fields[] = {m.hp,      m.hp_max,     m.sp,       m.sp_max, m.attack,
+                              m.defence, m.speed,      m.size,     m.exp,    m.level,
+                              m.feed,    m.friendship, m.behaviour};
     for (size_t k = 0; k < std::size(fields); ++k) i32(at + 136 + 4 * k, fields[k]);
     u8(at + 188, m.order);
   }

@@ -44,8 +44,7 @@ TEST_F(SaveRefusalTest, RefusesOutOfRangeReferencesAndKeepsTheLiveGame) {
       {"equipped", [](TSaveRecords& r) { r.hero.equipped = 20; }},
       {"equipped below -1", [](TSaveRecords& r) { r.hero.equipped = -2; }},
       {"room off the grid", [](TSaveRecords& r) { r.dungeon.rooms[0][0].right = 20; }},
-      {"empty slot with stairs",
-       [](TSaveRecords& r) { r.dungeon.rooms[2][4].stairs = 1; }},
+      {"empty slot with stairs", [](TSaveRecords& r) { r.dungeon.rooms[2][4].stairs = 1; }},
       {"order word", [](TSaveRecords& r) { r.hut.monsters[1].order = 5; }},
   };
   for (const TBadSave& c : cases) {

@@ -9,9 +9,13 @@ namespace {
 std::string trap(const std::string& name = "落とし穴", const std::string& extra = "",
                  const std::string& uses = "5", bool with_price = true) {
   return "[[trap]]\n"
-         "name = \"" + name + "\"\n"
+         "name = \"" +
+         name +
+         "\"\n"
          "description = \"浅い穴。\"\n"
-         "uses = " + uses + "\n"
+         "uses = " +
+         uses +
+         "\n"
          "rate = 70\n"
          "avoid = 5\n"
          "damage = 4\n" +
@@ -55,7 +59,8 @@ TEST(TablesErrors, NameTheFileAndLine) {
        "bad.toml:2: name holds a character that CP932 lacks"},
       {"other table's records", TTableId::Trap, "[[box]]\nname = \"x\"\n",
        "bad.toml:1: unknown key box"},
-      {"too many records", TTableId::Trap, many, "bad.toml:169: 22 records; the table holds at most 21"},
+      {"too many records", TTableId::Trap, many,
+       "bad.toml:169: 22 records; the table holds at most 21"},
       {"list too long", TTableId::Party,
        "[[party]]\nid = 0\nname = \"a\"\ndescription = \"b\"\nmembers = [1, 2, 3, 4]\n"
        "temper = 0\npicture = 0\nportrait = 0\n",
@@ -76,10 +81,10 @@ TEST(TablesErrors, TextsThatJustFitAndOptionalListsCompile) {
   EXPECT_EQ(errorsOf(TTableId::Trap, trap("あいうえおかきくけこさしすせそ")), "");  // 30 bytes
   std::vector<uint8_t> image;
   std::vector<std::string> errors;
-  ASSERT_TRUE(compileTableSource(
-      "[[party]]\nid = 7\nname = \"a\"\ndescription = \"b\"\nmembers = [4]\n"
-      "temper = 2\npicture = 1\nportrait = 7\n",
-      "p.toml", tableInfo(TTableId::Party), image, errors));
+  ASSERT_TRUE(
+      compileTableSource("[[party]]\nid = 7\nname = \"a\"\ndescription = \"b\"\nmembers = [4]\n"
+                         "temper = 2\npicture = 1\nportrait = 7\n",
+                         "p.toml", tableInfo(TTableId::Party), image, errors));
   std::vector<TPartyData> parties;
   TTableImageInfo info;
   ASSERT_EQ(parseTableImage(image, kPartyCapacity, parties, info), TTableParse::Ok);

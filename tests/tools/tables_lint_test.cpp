@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <functional>
 
-#include "text/cp932.h"
 #include "tables_support.h"
+#include "text/cp932.h"
 
 namespace {
 
@@ -75,7 +75,8 @@ TEST(TablesLint, EachRuleFailsOnABadEntry) {
        [](TTableSet& t) { t.visitors[9].sp_max = t.visitors[9].sp = 0; }},
       {"record 18 (石): the light stone must be named ヒカリのイシ",
        [](TTableSet& t) { t.items[18].name = sj("石"); }},
-      {"data/boxdata.dat: record 0 (" + std::string(31, 'x') + "): name fills its field with no terminating zero",
+      {"data/boxdata.dat: record 0 (" + std::string(31, 'x') +
+           "): name fills its field with no terminating zero",
        [](TTableSet& t) { t.boxes[0].name = std::string(31, 'x'); }},
       {"data/boxdata.dat: record 6 (火吹き箱): trap_rate -106 is outside 0..100",
        [](TTableSet& t) { t.boxes[6].trap_rate = 150; }},
@@ -103,7 +104,9 @@ class TablesLintFiles : public ::testing::Test {
       ASSERT_TRUE(writeFileAtomic(path(table.stem), compileContent(table)));
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
-  std::string path(const char* stem) const { return (dir_ / (std::string(stem) + ".dat")).string(); }
+  std::string path(const char* stem) const {
+    return (dir_ / (std::string(stem) + ".dat")).string();
+  }
   std::string lint() const {
     std::vector<std::string> errors;
     const bool ok = lintTables(dir_.string(), errors);

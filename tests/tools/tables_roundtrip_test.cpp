@@ -28,8 +28,8 @@ TEST(TablesRoundTrip, TheDecompilerSaysWhatASourceCannotCarry) {
   std::vector<TTrapData> traps(2);
   traps[0].name = "a";
   std::vector<uint8_t> image = buildTableImage<TTrapData>(traps);
-  image[4 + 134] = 0x55;                  // filler of record 0
-  image.push_back(0);                     // a byte after the last record
+  image[4 + 134] = 0x55;  // filler of record 0
+  image.push_back(0);     // a byte after the last record
   std::string toml;
   std::vector<std::string> errors, warnings;
   ASSERT_TRUE(decompileTable(image, "t.dat", table, toml, errors, warnings));

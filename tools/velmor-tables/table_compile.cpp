@@ -1,8 +1,9 @@
 #include "table_compile.h"
 
+#include <toml++/toml.h>
+
 #include <limits>
 #include <set>
-#include <toml++/toml.h>
 
 #include "state/table_image.h"
 #include "text/cp932.h"
@@ -35,13 +36,15 @@ class TTomlRecordReader {
   TTomlRecordReader(const toml::table& table, TMessages& messages)
       : table_(table), messages_(messages) {}
 
-  void scalar(const char* name, uint32_t, uint8_t& v) { v = static_cast<uint8_t>(integer(name, 0, 255)); }
+  void scalar(const char* name, uint32_t, uint8_t& v) {
+    v = static_cast<uint8_t>(integer(name, 0, 255));
+  }
   void scalar(const char* name, uint32_t, int8_t& v) {
     v = static_cast<int8_t>(integer(name, -128, 127));
   }
   void scalar(const char* name, uint32_t, int32_t& v) {
-    v = static_cast<int32_t>(integer(name, std::numeric_limits<int32_t>::min(),
-                                     std::numeric_limits<int32_t>::max()));
+    v = static_cast<int32_t>(
+        integer(name, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
   }
 
   void text(const char* name, uint32_t, uint32_t width, std::string& s) {
@@ -94,7 +97,8 @@ class TTomlRecordReader {
   void endList() { list_ = TList{}; }
 
   void beginRecord(const char* name) {
-    if (name) messages_.at(&table_, std::string("records inside records are not supported: ") + name);
+    if (name)
+      messages_.at(&table_, std::string("records inside records are not supported: ") + name);
   }
   void endRecord() {}
 
@@ -173,9 +177,9 @@ bool compileRecords(const toml::table& doc, const TTableInfo& table, TMessages& 
     return false;
   }
   if (array->size() > table.capacity)
-    messages.at(array->get(table.capacity),
-                std::to_string(array->size()) + " records; the table holds at most " +
-                    std::to_string(table.capacity));
+    messages.at(array->get(table.capacity), std::to_string(array->size()) +
+                                                " records; the table holds at most " +
+                                                std::to_string(table.capacity));
   std::vector<R> records(array->size());
   for (size_t i = 0; i < array->size(); ++i) {
     const toml::table* t = array->get(i)->as_table();
@@ -204,8 +208,7 @@ bool compileTableSource(const std::string& toml_text, const std::string& source_
     doc = toml::parse(toml_text, source_name);
   } catch (const toml::parse_error& e) {
     errors.push_back(source_name + ":" + std::to_string(e.source().begin.line) + ":" +
-                     std::to_string(e.source().begin.column) + ": " +
-                     std::string(e.description()));
+                     std::to_string(e.source().begin.column) + ": " + std::string(e.description()));
     return false;
   }
   const bool ok = withTableType(table.id, [&](auto type) {

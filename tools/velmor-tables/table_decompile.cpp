@@ -11,13 +11,27 @@ std::string tomlString(const std::string& utf8) {
   std::string out = "\"";
   for (unsigned char c : utf8) {
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\b': out += "\\b"; break;
-      case '\t': out += "\\t"; break;
-      case '\n': out += "\\n"; break;
-      case '\f': out += "\\f"; break;
-      case '\r': out += "\\r"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\b':
+        out += "\\b";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\f':
+        out += "\\f";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
       default:
         if (c < 0x20 || c == 0x7F) {
           char buf[8];
@@ -104,7 +118,8 @@ bool decompileRecords(const std::vector<uint8_t>& image, const std::string& file
   std::vector<R> records;
   TTableImageInfo info;
   switch (parseTableImage(image, table.capacity, records, info)) {
-    case TTableParse::Ok: break;
+    case TTableParse::Ok:
+      break;
     case TTableParse::NoHeader:
       errors.push_back(file + ": shorter than the 4-byte last index");
       return false;
