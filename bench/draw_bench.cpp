@@ -21,9 +21,10 @@ TPicture screenPicture(uint32_t seed, bool with_white) {
     for (int32_t x = 0; x < kW; ++x) {
       v = v * 1664525u + 1013904223u;
       const bool white = with_white && ((x / 16 + y / 16) % 3 == 0);
-      p.setPixel(x, y, white ? kWhite
-                             : TColor{static_cast<uint8_t>(v >> 24), static_cast<uint8_t>(v >> 16),
-                                      static_cast<uint8_t>(v >> 8)});
+      p.setPixel(x, y,
+                 white ? kWhite
+                       : TColor{static_cast<uint8_t>(v >> 24), static_cast<uint8_t>(v >> 16),
+                                static_cast<uint8_t>(v >> 8)});
     }
   return p;
 }
@@ -36,7 +37,11 @@ void BM_BlendFullScreen50(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_BlendFullScreen50)->Arg(0)->Arg(1)->ArgName("white_key")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BlendFullScreen50)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("white_key")
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_WhiteKeyedFullScreenCopy(benchmark::State& state) {
   const TPicture src = screenPicture(1, true);
@@ -50,10 +55,22 @@ BENCHMARK(BM_WhiteKeyedFullScreenCopy)->Unit(benchmark::kMicrosecond);
 
 // The day's status as the central panel shows it: 17 lines at 18 points, white.
 std::string statusPanelText() {
-  const char* lines[] = {"　1年目 4月 1日", "", "ロスカル・ノア", "LV : 12", "HP : 230/250",
-                         "SP : 40/45", "攻撃力 : 35 + (8)", "防御力 : 28 + (5)",
-                         "素早さ : 19 + (2)", "経験値 : 57 / 100", "", "装備品 : 古びた指輪",
-                         "所持金 : 8450円", "", "ダンジョンのステータス", "お店の評判 : 340+25",
+  const char* lines[] = {"　1年目 4月 1日",
+                         "",
+                         "ロスカル・ノア",
+                         "LV : 12",
+                         "HP : 230/250",
+                         "SP : 40/45",
+                         "攻撃力 : 35 + (8)",
+                         "防御力 : 28 + (5)",
+                         "素早さ : 19 + (2)",
+                         "経験値 : 57 / 100",
+                         "",
+                         "装備品 : 古びた指輪",
+                         "所持金 : 8450円",
+                         "",
+                         "ダンジョンのステータス",
+                         "お店の評判 : 340+25",
                          "魔王の怒り : 41"};
   std::string text;
   for (const char* l : lines) text += sj(l) + "\r";

@@ -24,3 +24,7 @@ add_custom_command(
   COMMENT "Checking the data tables"
   VERBATIM)
 add_custom_target(velmor_tables_data ALL DEPENDS ${velmor_tables_stamp})
+
+# velmor-lint checks the whole data folder after the tables are built.
+set_property(GLOBAL APPEND PROPERTY VELMOR_DATA_FILES ${velmor_table_outputs})
+set_property(GLOBAL APPEND PROPERTY VELMOR_DATA_TARGETS velmor_tables_data)

@@ -40,13 +40,15 @@ void bm_blendDraw(const TPicture& source, TPicture& target, TRect rect, bool whi
     scaled_row.resize(n * 3);
     columns.resize(n);
     for (size_t i = 0; i < n; ++i)
-      columns[i] = static_cast<int32_t>((x0 + static_cast<int64_t>(i) - rect.left) *
-                                        source.width() / w);
+      columns[i] =
+          static_cast<int32_t>((x0 + static_cast<int64_t>(i) - rect.left) * source.width() / w);
   }
   for (int32_t y = y0; y < rect.bottom; ++y) {
     uint8_t* d = target.row(y) + static_cast<size_t>(x0) * 3;
     if (!scaled) {
-      kernel(source.row(static_cast<int32_t>(y - static_cast<int64_t>(rect.top))) + static_cast<size_t>(x0 - rect.left) * 3, d, n);
+      kernel(source.row(static_cast<int32_t>(y - static_cast<int64_t>(rect.top))) +
+                 static_cast<size_t>(x0 - rect.left) * 3,
+             d, n);
       continue;
     }
     const uint8_t* s = source.row(

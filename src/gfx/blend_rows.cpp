@@ -81,10 +81,10 @@ void whiteMask(const __m128i src[3], __m128i mask[3]) {
                   : _mm_or_si128(_mm_srli_si128(a, 2), _mm_slli_si128(b, 14));
   };
   const __m128i none = _mm_setzero_si128();
-  const __m128i f0 = _mm_and_si128(_mm_and_si128(e0, starts[0]),
-                                   _mm_and_si128(next(e0, e1, 1), next(e0, e1, 2)));
-  const __m128i f1 = _mm_and_si128(_mm_and_si128(e1, starts[2]),
-                                   _mm_and_si128(next(e1, e2, 1), next(e1, e2, 2)));
+  const __m128i f0 =
+      _mm_and_si128(_mm_and_si128(e0, starts[0]), _mm_and_si128(next(e0, e1, 1), next(e0, e1, 2)));
+  const __m128i f1 =
+      _mm_and_si128(_mm_and_si128(e1, starts[2]), _mm_and_si128(next(e1, e2, 1), next(e1, e2, 2)));
   const __m128i f2 = _mm_and_si128(_mm_and_si128(e2, starts[1]),
                                    _mm_and_si128(next(e2, none, 1), next(e2, none, 2)));
   // Spread each flag over its pixel's three bytes, across register boundaries.

@@ -2,8 +2,8 @@
 
 #include "gfx/text_draw.h"
 
-void bm_gaugeDraw(TPicture& picture, int32_t& value, int32_t maximum, TRect rect,
-                  TColor background, TColor fill) {
+void bm_gaugeDraw(TPicture& picture, int32_t& value, int32_t maximum, TRect rect, TColor background,
+                  TColor fill) {
   if (maximum <= 0) maximum = 1;
   value = std::clamp(value, 0, maximum);
   const int32_t w = rect.width();

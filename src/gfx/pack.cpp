@@ -34,6 +34,8 @@ bool openPack(const std::string& path, TPackView& view) {
   return true;
 }
 
+// A count above 50 cannot be a pack of ours (the directory has 50 slots), so every entry
+// number of such a file is refused with the count message.
 bool validEntry(const TPackView& view, int32_t n) {
   return n >= 0 && n < static_cast<int32_t>(kPackMaxEntries) && n < view.directory.count &&
          view.directory.count <= kPackMaxEntries;
@@ -43,7 +45,6 @@ bool validEntry(const TPackView& view, int32_t n) {
 
 bool bm_packRead(const std::string& path, int32_t n, std::vector<uint8_t>* stream,
                  std::string& name) {
-  TPackView view;
   if (!fileExists(hostPath(path))) {
     reportMissing(path);
     return false;
@@ -53,6 +54,7 @@ bool bm_packRead(const std::string& path, int32_t n, std::vector<uint8_t>* strea
     return false;
   }
   stream->clear();
+  TPackView view;
   if (!openPack(path, view)) return false;
   if (!validEntry(view, n)) {
     reportBadIndex(n);

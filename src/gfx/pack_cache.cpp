@@ -17,7 +17,7 @@ struct TFileStamp {
 };
 
 bool stampOf(const std::string& host_path, TFileStamp& out) {
-  struct stat st{};
+  struct stat st {};
   if (::stat(host_path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
   out.size = static_cast<uint64_t>(st.st_size);
   out.mtime_s = static_cast<int64_t>(st.st_mtim.tv_sec);

@@ -34,7 +34,7 @@ bool bm_stateNumDraw(TPicture& picture, int32_t x, int32_t y, int32_t duration, 
   number_picture.fill({0, 0, number_picture.width(), number_picture.height()}, kWhite);
   TPicture saved(number_picture.width(), number_picture.height());
   const int32_t w = number_picture.width(), h = number_picture.height();
-  if (x < 0 || x + w > picture.width() || y < 0 || y + h > picture.height()) {
+  if (x < 0 || int64_t{x} + w > picture.width() || y < 0 || int64_t{y} + h > picture.height()) {
     showMessage(sj("bm_stateNumDrawでパラムが異常です。"));
     return false;
   }

@@ -8,15 +8,15 @@
 void bm_textDraw(const std::string& text, TRect rect, TPicture& picture, TFont& font) {
   keepTextVisible(font);
   if (text.empty()) return;
-  const TPicture scratch = layoutText(text, rect, font);
-  bm_blendDraw(scratch, picture, rect, true, 100);
+  const TTextScratch scratch = layoutText(text, rect, font);
+  bm_blendDraw(scratch.picture, picture, rect, true, 100);
 }
 
 void bm_edgeTextDraw(const std::string& text, TRect rect, TPicture& picture, TFont& font,
                      TColor edge) {
   keepTextVisible(font);
   if (text.empty()) return;
-  const TPicture scratch = layoutText(text, rect, font);
+  const TTextScratch scratch = layoutText(text, rect, font);
   edgeBlendDraw(scratch, picture, rect, font.color, edge);
 }
 

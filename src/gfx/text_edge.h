@@ -1,7 +1,12 @@
 #pragma once
-// The outlined variant of laying text onto a picture: as a white-keyed copy at 100 per cent,
-// and every pixel beside the text's ink gets the edge colour.
+// The outlined variant of laying text onto a picture: a white-keyed copy at 100 per cent in
+// which every pixel beside the text's ink gets the edge colour.
 #include "gfx/picture.h"
+#include "gfx/text_layout.h"
 
-void edgeBlendDraw(const TPicture& scratch, TPicture& target, TRect rect, TColor ink,
+// Normalises, clips and scales rect as bm_blendDraw does. Then for each scratch pixel: ink
+// replaces the target pixel; a pixel off the scratch's border whose red, green and blue all
+// differ from the ink colour, and whose left or right neighbour, or the pixel up-left or
+// down-right of it, is ink, gets the edge colour.
+void edgeBlendDraw(const TTextScratch& scratch, TPicture& target, TRect rect, TColor ink,
                    TColor edge);

@@ -1,9 +1,18 @@
 #pragma once
 // The line layout shared by the plain and the outlined text: the text's lines drawn on a white
 // scratch picture of the rect's size, ready to be laid onto the target.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "gfx/picture.h"
+
+// The lines on white, and where their ink lies: the picture holds only white and the font
+// colour, which is never white.
+struct TTextScratch {
+  TPicture picture;
+  std::vector<uint8_t> ink;  // width * height, 1 where a line's ink lies
+};
 
 // Turns a pure white font colour into (250,250,250) on the font itself: white is the
 // transparent key of every text routine.
@@ -12,4 +21,4 @@ void keepTextVisible(TFont& font);
 // Lines start at y = 5, each prefixed with a blank. A line is drawn only while its y lies
 // above the scratch height less the font size; fonts below 19 points advance by size + 5,
 // larger ones by the height of "Ｏ" + 10.
-TPicture layoutText(const std::string& text, TRect rect, const TFont& font);
+TTextScratch layoutText(const std::string& text, TRect rect, const TFont& font);

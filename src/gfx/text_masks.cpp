@@ -37,7 +37,8 @@ int32_t fullWidthOHeight(const TFont& font) {
   return h;
 }
 
-void drawMask(TPicture& picture, int32_t x, int32_t y, const TTextMask& mask, TColor colour) {
+void drawMask(TPicture& picture, int32_t x, int32_t y, const TTextMask& mask, TColor colour,
+              std::vector<uint8_t>* ink_map) {
   const int32_t x0 = std::max(x, 0), x1 = std::min(x + mask.width, picture.width());
   const int32_t y0 = std::max(y, 0), y1 = std::min(y + mask.height, picture.height());
   for (int32_t py = y0; py < y1; ++py) {
@@ -45,6 +46,7 @@ void drawMask(TPicture& picture, int32_t x, int32_t y, const TTextMask& mask, TC
     uint8_t* d = picture.row(py);
     for (int32_t px = x0; px < x1; ++px) {
       if (!ink[px - x]) continue;
+      if (ink_map) (*ink_map)[static_cast<size_t>(py) * picture.width() + px] = 1;
       d[px * 3] = colour.r;
       d[px * 3 + 1] = colour.g;
       d[px * 3 + 2] = colour.b;

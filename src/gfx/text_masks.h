@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "gfx/picture.h"
 #include "platform/fonts.h"
@@ -16,5 +17,6 @@ std::shared_ptr<const TTextMask> lineMask(const TFont& font, const std::string& 
 int32_t fullWidthOHeight(const TFont& font);
 
 // Sets ink pixels of mask to colour with the mask's top-left corner at (x, y), clipped to the
-// picture.
-void drawMask(TPicture& picture, int32_t x, int32_t y, const TTextMask& mask, TColor colour);
+// picture; marks them in ink_map (one byte a picture pixel) when one is given.
+void drawMask(TPicture& picture, int32_t x, int32_t y, const TTextMask& mask, TColor colour,
+              std::vector<uint8_t>* ink_map = nullptr);

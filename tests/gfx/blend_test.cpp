@@ -1,3 +1,5 @@
+#include "gfx/blend.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -5,7 +7,6 @@
 #include <cmath>
 
 #include "draw_test_support.h"
-#include "gfx/blend.h"
 #include "gfx/blend_rows.h"
 
 namespace {
@@ -25,9 +26,9 @@ TEST(Blend, IntegerChannelEqualsTheFloatingPointRuleEverywhere) {
 }
 
 TEST(Blend, HalvesRoundToEven) {
-  EXPECT_EQ(blendChannel(50, 1, 0), 0);  // 0.5
-  EXPECT_EQ(blendChannel(50, 3, 0), 2);  // 1.5
-  EXPECT_EQ(blendChannel(50, 5, 0), 2);  // 2.5
+  EXPECT_EQ(blendChannel(50, 1, 0), 0);       // 0.5
+  EXPECT_EQ(blendChannel(50, 3, 0), 2);       // 1.5
+  EXPECT_EQ(blendChannel(50, 5, 0), 2);       // 2.5
   EXPECT_EQ(blendChannel(150, 255, 0), 255);  // over-driven, clamped
   EXPECT_EQ(blendChannel(200, 0, 255), 0);
 }
@@ -59,12 +60,12 @@ TEST(Blend, EveryPathMatchesThePixelRule) {
       if ((x * 7 + y * 3) % 5 < 2) src.setPixel(x, y, near_whites[(x + y) % 4]);
   const TPicture target = patternPicture(60, 30, 3);
   const TRect rects[] = {
-      {2, 5, 39, 15},     // same size: unscaled
-      {0, 0, 60, 30},     // scaled up
-      {2, 3, 9, 7},       // scaled down
-      {35, 20, 75, 40},   // past the right and bottom: squeezed into what is left
-      {-6, -4, 31, 6},    // left and top outside: the part inside is drawn
-      {25, 15, 5, 5},     // inverted corners
+      {2, 5, 39, 15},    // same size: unscaled
+      {0, 0, 60, 30},    // scaled up
+      {2, 3, 9, 7},      // scaled down
+      {35, 20, 75, 40},  // past the right and bottom: squeezed into what is left
+      {-6, -4, 31, 6},   // left and top outside: the part inside is drawn
+      {25, 15, 5, 5},    // inverted corners
   };
   for (const TRect& r : rects)
     for (int32_t p : {0, 1, 37, 50, 99, 100, 101, 180, 255})

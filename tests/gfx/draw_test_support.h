@@ -59,8 +59,9 @@ inline TPicture patternPicture(int32_t w, int32_t h, uint32_t seed = 1) {
   for (int32_t y = 0; y < h; ++y)
     for (int32_t x = 0; x < w; ++x) {
       v = v * 1664525u + 1013904223u;
-      p.setPixel(x, y, {static_cast<uint8_t>(v >> 24), static_cast<uint8_t>(v >> 16),
-                        static_cast<uint8_t>(v >> 8)});
+      p.setPixel(x, y,
+                 {static_cast<uint8_t>(v >> 24), static_cast<uint8_t>(v >> 16),
+                  static_cast<uint8_t>(v >> 8)});
     }
   return p;
 }

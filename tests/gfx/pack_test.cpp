@@ -1,3 +1,5 @@
+#include "gfx/pack.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -6,7 +8,6 @@
 #include <fstream>
 
 #include "draw_test_support.h"
-#include "gfx/pack.h"
 #include "gfx/pack_format.h"
 #include "gfx/pack_target.h"
 #include "platform/files.h"
@@ -180,7 +181,16 @@ TEST_F(PackTest, ListRefusesACountAbove50) {
 
 TEST_F(PackTest, PictureEntriesDecodeAndOthersLeaveThePictureAlone) {
   const TPicture source = patternPicture(3, 2);  // rows of 9 bytes padded to 12
-  writePack(packBytes({{"pic.bmp", bmpBytes(source)}, {"empty.bmp", {}}, {"text.bmp", {'h', 'i'}}}));
+  std::vector<uint8_t> huge = bmpBytes(source);
+  writeI32LE(&huge[18], 100000);  // a header that would ask for 30 GB
+  writeI32LE(&huge[22], -100000);
+  std::vector<uint8_t> cut = bmpBytes(source);
+  cut.resize(30);
+  writePack(packBytes({{"pic.bmp", bmpBytes(source)},
+                       {"empty.bmp", {}},
+                       {"text.bmp", {'h', 'i'}},
+                       {"huge.bmp", huge},
+                       {"cut.bmp", cut}}));
   TPicture picture = solidPicture(5, 5, {1, 2, 3});
   picture.font.size = 17;
   ASSERT_TRUE(bm_picLoad(path, 0, picture));
@@ -188,13 +198,13 @@ TEST_F(PackTest, PictureEntriesDecodeAndOthersLeaveThePictureAlone) {
   EXPECT_EQ(picture.width(), 3);
   EXPECT_EQ(picture.font.size, 17);
 
-  for (int32_t n : {1, 2, 3}) {
+  for (int32_t n : {1, 2, 3, 4, 5}) {
     TPicture kept = solidPicture(4, 4, {7, 7, 7});
     EXPECT_FALSE(bm_picLoad(path, n, kept)) << n;
     EXPECT_EQ(kept.bytes(), solidPicture(4, 4, {7, 7, 7}).bytes());
   }
   // Only the bad entry number has a message; a decoder failure goes to the developer's log.
-  EXPECT_EQ(messageTexts(), std::vector<std::string>{"ファイル数より引数の数が多いです。:3"});
+  EXPECT_EQ(messageTexts(), std::vector<std::string>{"ファイル数より引数の数が多いです。:5"});
 }
 
 TEST(PackTarget, ExtensionAndFolderRules) {
@@ -240,8 +250,8 @@ TEST_F(PackTest, PackToFileWritesIntoTheCurrentFolderOnly) {
 
   bm_packToFile(path, 0, "..\\escaped", name);
   EXPECT_EQ(name, "0");
-  EXPECT_FALSE(fileExists(std::filesystem::path(folder.path()).parent_path().string() +
-                          "/escaped.bmp"));
+  EXPECT_FALSE(
+      fileExists(std::filesystem::path(folder.path()).parent_path().string() + "/escaped.bmp"));
   ASSERT_EQ(::chdir(cwd.c_str()), 0);
 }
 

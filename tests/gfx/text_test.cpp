@@ -126,15 +126,23 @@ TEST(EdgeText, NeighbourRule) {
       {"one ink pixel", {{3, 3}}, kInk, {{2, 3}, {4, 3}, {2, 2}, {4, 4}}},
       {"beside the border", {{1, 1}}, kInk, {{2, 1}, {2, 2}}},
       {"on the border", {{0, 3}}, kInk, {{1, 3}, {1, 4}}},
+      {"on the right border", {{19, 3}}, kInk, {{18, 3}, {18, 2}}},
+      {"neighbouring ink",
+       {{8, 3}, {9, 3}, {16, 4}},
+       kInk,
+       {{7, 3}, {7, 2}, {9, 4}, {10, 3}, {8, 2}, {10, 4}, {15, 4}, {17, 4}, {15, 3}, {17, 5}}},
       {"ink sharing a channel with white", {{3, 3}}, TColor{255, 0, 0}, {}},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.what);
-    TPicture scratch = solidPicture(7, 7, kWhite);
-    for (auto [x, y] : c.ink) scratch.setPixel(x, y, c.ink_colour);
-    TPicture target = solidPicture(9, 9, kGround);
-    edgeBlendDraw(scratch, target, {1, 1, 8, 8}, c.ink_colour, TColor{1, 1, 1});
-    TPicture expected = solidPicture(9, 9, kGround);
+    TTextScratch scratch{solidPicture(20, 7, kWhite), std::vector<uint8_t>(140, 0)};
+    for (auto [x, y] : c.ink) {
+      scratch.picture.setPixel(x, y, c.ink_colour);
+      scratch.ink[static_cast<size_t>(y * 20 + x)] = 1;
+    }
+    TPicture target = solidPicture(22, 9, kGround);
+    edgeBlendDraw(scratch, target, {1, 1, 21, 8}, c.ink_colour, TColor{1, 1, 1});
+    TPicture expected = solidPicture(22, 9, kGround);
     for (auto [x, y] : c.ink) expected.setPixel(x + 1, y + 1, c.ink_colour);
     for (auto [x, y] : c.edges) expected.setPixel(x + 1, y + 1, TColor{1, 1, 1});
     EXPECT_EQ(target.bytes(), expected.bytes());
@@ -170,16 +178,15 @@ TEST(Gauge, FillsFromTheRightByTheDivisorRule) {
     int32_t stored, fill_from;  // fill_from: first filled column from rect.left; -1: none
   };
   const TCase cases[] = {
-      {100, 100, 100, 100, 0},    // full
-      {100, 0, 100, 0, -1},       // empty
-      {100, 150, 100, 100, 0},    // clamped and stored back
-      {100, -5, 100, 0, -1},
-      {0, 5, 100, 1, 0},          // a maximum of 0 counts as 1
-      {50, 25, 100, 25, 50},      // pitch 2
-      {30, 10, 100, 10, 67},      // pitch 3, remainder 10: rest 10 - 100 / 30 = 7
-      {1000, 500, 100, 500, 50},  // divisor 10
+      {100, 100, 100, 100, 0},                          // full
+      {100, 0, 100, 0, -1},                             // empty
+      {100, 150, 100, 100, 0},                          // clamped and stored back
+      {100, -5, 100, 0, -1},        {0, 5, 100, 1, 0},  // a maximum of 0 counts as 1
+      {50, 25, 100, 25, 50},                            // pitch 2
+      {30, 10, 100, 10, 67},         // pitch 3, remainder 10: rest 10 - 100 / 30 = 7
+      {1000, 500, 100, 500, 50},     // divisor 10
       {10000, 5000, 100, 5000, 50},  // divisor stops at 22: pitch 0, rest 50
-      {200, 1, 100, 1, 99},       // divisor 2: h 100, (199 / 2) * 1
+      {200, 1, 100, 1, 99},          // divisor 2: h 100, (199 / 2) * 1
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.maximum << " " << c.value);
