@@ -6,6 +6,7 @@
 #include "input/mode_hooks.h"
 #include "input/waits.h"
 #include "shell/globals.h"
+#include "flow/main_state_machine.h"
 #include "state/day_vars.h"
 
 namespace {
