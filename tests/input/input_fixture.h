@@ -12,6 +12,7 @@
 #include "input/window_handlers.h"
 #include "platform/backends/headless/headless_platform.h"
 #include "shell/globals.h"
+#include "flow/main_state_machine.h"
 #include "state/day_vars.h"
 
 class InputTest : public ::testing::Test {

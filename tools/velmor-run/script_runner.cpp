@@ -7,6 +7,7 @@
 #include "png_writer.h"
 #include "shell/globals.h"
 #include "shell/json_writer.h"
+#include "flow/main_state_machine.h"
 #include "state/day_vars.h"
 
 namespace {
