@@ -54,7 +54,7 @@ void drawMonsterCard(TPicture& picture, const TPicture& base, int32_t entry, boo
   picture.fill(kMessagePanel, kBlack);
   if (entry < 0 || entry > 5) return;
   const int32_t index = monsterCardIndex(entry, waiting_only);
-  if (index < 0 || index >= kRosterSlots + 1) return;
+  if (index < 0) return;
 
   const bool spare = index >= hut.count;
   if (spare && (spare_kind < 0 || static_cast<size_t>(spare_kind) >= monster_table.size())) return;

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "input/handlers.h"
 #include "input/hit_rect.h"
@@ -28,11 +29,12 @@
 // One answer to a wait: a click (with the button) at a point, or a click on the row of a
 // scene choice or menu entry with a given index.
 struct TAnswer {
-  enum class Kind { Click, Target, Close };
+  enum class Kind { Click, Target, Label, Close };
   Kind kind = Kind::Click;
   int32_t x = 400, y = 300;
   int32_t target = 0;
   TMouseButton button = TMouseButton::Left;
+  std::string label_utf8;  // Label: clicks scene pages away until an entry of this label shows
 };
 inline TAnswer clickAt(int32_t x, int32_t y, TMouseButton b = TMouseButton::Left) {
   return {TAnswer::Kind::Click, x, y, 0, b};
@@ -40,6 +42,10 @@ inline TAnswer clickAt(int32_t x, int32_t y, TMouseButton b = TMouseButton::Left
 inline TAnswer anyClick() { return clickAt(400, 300); }
 inline TAnswer rightClick() { return clickAt(400, 300, TMouseButton::Right); }
 inline TAnswer pick(int32_t target) { return {TAnswer::Kind::Target, 0, 0, target}; }
+inline TAnswer entry(const std::string& label_utf8) {
+  return {TAnswer::Kind::Label, 0, 0, 0, TMouseButton::Left, label_utf8};
+}
+inline TAnswer closeWindow() { return {TAnswer::Kind::Close}; }
 
 class TownTest : public ::testing::Test {
  protected:
@@ -85,35 +91,59 @@ class TownTest : public ::testing::Test {
   void answer(std::deque<TAnswer> answers) {
     answers_ = std::move(answers);
     waits_seen_ = 0;
+    seen.clear();
     hp->setSleepHook([this](uint32_t) {
       if (hp->pendingEvents() > 0 || !waitingForPlayer()) return;
       ++waits_seen_;
-      if (answers_.empty()) {
+      if (answers_.empty() || waits_seen_ > 500) {
         hp->pushEvent({TPlatformEvent::Kind::Close});
         return;
       }
+      const TWaitState& w = currentWait();
       const TAnswer a = answers_.front();
+      int32_t x = a.x, y = a.y;
+      if (a.kind == TAnswer::Kind::Label) {
+        const TWaitTarget* found = nullptr;
+        for (const TWaitTarget& t : w.targets)
+          if (toUtf8(t.label) == a.label_utf8) found = &t;
+        if (found == nullptr) {
+          // A scene's page or its first row, or a message: go on until the menu comes.
+          x = w.targets.empty() ? 10 : (w.targets[0].rect.left + w.targets[0].rect.right) / 2;
+          y = w.targets.empty() ? 10 : (w.targets[0].rect.top + w.targets[0].rect.bottom) / 2;
+          if (w.kind == TWaitKind::Menu) {  // a menu without the entry: the test is wrong
+            hp->pushEvent({TPlatformEvent::Kind::Close});
+            return;
+          }
+          pushClick(x, y, TMouseButton::Left);
+          return;
+        }
+        x = (found->rect.left + found->rect.right) / 2;
+        y = (found->rect.top + found->rect.bottom) / 2;
+      }
+      seen.push_back(w);
       answers_.pop_front();
       if (a.kind == TAnswer::Kind::Close) {
         hp->pushEvent({TPlatformEvent::Kind::Close});
         return;
       }
-      int32_t x = a.x, y = a.y;
       if (a.kind == TAnswer::Kind::Target) {
-        for (const TWaitTarget& t : currentWait().targets)
+        for (const TWaitTarget& t : w.targets)
           if (t.index == a.target) {
             x = (t.rect.left + t.rect.right) / 2;
             y = (t.rect.top + t.rect.bottom) / 2;
           }
       }
-      hp->setPointer(x, y);
-      TPlatformEvent ev;
-      ev.kind = TPlatformEvent::Kind::MouseUp;
-      ev.button = a.button;
-      ev.x = x;
-      ev.y = y;
-      hp->pushEvent(ev);
+      pushClick(x, y, a.button);
     });
+  }
+  void pushClick(int32_t x, int32_t y, TMouseButton button) {
+    hp->setPointer(x, y);
+    TPlatformEvent ev;
+    ev.kind = TPlatformEvent::Kind::MouseUp;
+    ev.button = button;
+    ev.x = x;
+    ev.y = y;
+    hp->pushEvent(ev);
   }
   size_t answersLeft() const { return answers_.size(); }
 
@@ -142,4 +172,5 @@ class TownTest : public ::testing::Test {
   std::filesystem::path folder_;
   std::deque<TAnswer> answers_;
   int waits_seen_ = 0;
+  std::vector<TWaitState> seen;  // the wait each answer (but page clicks) was given to
 };
