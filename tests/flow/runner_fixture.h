@@ -26,7 +26,7 @@ class RunFolderTest : public ::testing::Test {
     std::filesystem::create_directory_symlink(std::string(VELMOR_GAME_DIR) + "/data", dir / "data");
   }
   void TearDown() override {
-    if (!HasFailure()) std::filesystem::remove_all(dir);
+    if (!dir.empty() && !HasFailure()) std::filesystem::remove_all(dir);
   }
 
   static std::string scriptPath(const std::string& name) {
