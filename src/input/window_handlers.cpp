@@ -1,13 +1,12 @@
 #include "input/window_handlers.h"
 
+#include "flow/main_state_machine.h"
 #include "gfx/present.h"
 #include "input/click_sound.h"
 #include "input/hit_rect.h"
 #include "input/mode_hooks.h"
 #include "input/waits.h"
 #include "shell/globals.h"
-#include "flow/main_state_machine.h"
-#include "state/day_vars.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 
+#include "flow/main_state_machine.h"
 #include "input/handlers.h"
 #include "input/hit_rect.h"
 #include "input/mode_hooks.h"
@@ -12,8 +13,6 @@
 #include "input/window_handlers.h"
 #include "platform/backends/headless/headless_platform.h"
 #include "shell/globals.h"
-#include "flow/main_state_machine.h"
-#include "state/day_vars.h"
 
 class InputTest : public ::testing::Test {
  protected:

@@ -24,9 +24,30 @@ std::string utf8Property(Display* d, Window w, const char* name) {
   }
   return out;
 }
+// One pixel of an image as 0xRRGGBB, whatever the visual's channel layout.
+int64_t rgbAt(XImage* image, int x, int y) {
+  const unsigned long p = XGetPixel(image, x, y);
+  auto channel = [p](unsigned long mask) {
+    if (mask == 0) return 0ul;
+    unsigned long v = p & mask;
+    while ((mask & 1) == 0) {
+      mask >>= 1;
+      v >>= 1;
+    }
+    return v * 255 / mask;
+  };
+  return static_cast<int64_t>((channel(image->red_mask) << 16) | (channel(image->green_mask) << 8) |
+                              channel(image->blue_mask));
+}
 }  // namespace
 
-TX11Probe::TX11Probe(const std::string& display) : display_(XOpenDisplay(display.c_str())) {}
+// A window may go away between two requests; the probe then reports failure instead of
+// Xlib ending the process.
+int ignoreXError(Display*, XErrorEvent*) { return 0; }
+
+TX11Probe::TX11Probe(const std::string& display) : display_(XOpenDisplay(display.c_str())) {
+  XSetErrorHandler(ignoreXError);
+}
 
 TX11Probe::~TX11Probe() {
   if (display_ != nullptr) XCloseDisplay(dpy(display_));
@@ -43,20 +64,27 @@ bool TX11Probe::findByClass(const std::string& wm_class, TX11WindowFacts& out) {
     XClassHint hint{};
     if (!XGetClassHint(d, children[i], &hint)) continue;
     found = hint.res_class != nullptr && wm_class == hint.res_class;
-    if (found) {
-      out.id = children[i];
-      out.wm_class = hint.res_class;
-    }
+    if (found) out.id = children[i];
     if (hint.res_name) XFree(hint.res_name);
     if (hint.res_class) XFree(hint.res_class);
   }
   if (children) XFree(children);
-  if (!found) return false;
+  return found && facts(out.id, out);
+}
 
-  const Window w = out.id;
+bool TX11Probe::facts(unsigned long window, TX11WindowFacts& out) {
+  Display* d = dpy(display_);
+  const Window w = window;
+  out.id = window;
+  XClassHint hint{};
+  if (XGetClassHint(d, w, &hint)) {
+    out.wm_class = hint.res_class != nullptr ? hint.res_class : "";
+    if (hint.res_name) XFree(hint.res_name);
+    if (hint.res_class) XFree(hint.res_class);
+  }
   out.name_utf8 = utf8Property(d, w, "_NET_WM_NAME");
   XWindowAttributes attr{};
-  XGetWindowAttributes(d, w, &attr);
+  if (!XGetWindowAttributes(d, w, &attr)) return false;
   out.width = attr.width;
   out.height = attr.height;
   Window child = 0;
@@ -140,21 +168,49 @@ int64_t TX11Probe::pixel(unsigned long window, int32_t x, int32_t y) {
   Display* d = dpy(display_);
   XImage* image = XGetImage(d, window, x, y, 1, 1, AllPlanes, ZPixmap);
   if (image == nullptr) return -1;
-  const unsigned long p = XGetPixel(image, 0, 0);
-  auto channel = [p](unsigned long mask) {
-    if (mask == 0) return 0ul;
-    unsigned long v = p & mask;
-    while ((mask & 1) == 0) {
-      mask >>= 1;
-      v >>= 1;
-    }
-    return v * 255 / mask;
-  };
-  const int64_t rgb =
-      static_cast<int64_t>((channel(image->red_mask) << 16) | (channel(image->green_mask) << 8) |
-                           channel(image->blue_mask));
+  const int64_t rgb = rgbAt(image, 0, 0);
   XDestroyImage(image);
   return rgb;
+}
+
+std::vector<uint8_t> TX11Probe::capture(unsigned long window) {
+  Display* d = dpy(display_);
+  XWindowAttributes attr{};
+  // Only a window on the screen has pixels to read.
+  if (!XGetWindowAttributes(d, window, &attr) || attr.map_state != IsViewable) return {};
+  XImage* image = XGetImage(d, window, 0, 0, attr.width, attr.height, AllPlanes, ZPixmap);
+  if (image == nullptr) return {};
+  std::vector<uint8_t> rgb;
+  rgb.reserve(static_cast<size_t>(attr.width) * attr.height * 3);
+  for (int y = 0; y < attr.height; ++y) {
+    for (int x = 0; x < attr.width; ++x) {
+      const int64_t p = rgbAt(image, x, y);
+      rgb.push_back(static_cast<uint8_t>(p >> 16));
+      rgb.push_back(static_cast<uint8_t>(p >> 8));
+      rgb.push_back(static_cast<uint8_t>(p));
+    }
+  }
+  XDestroyImage(image);
+  return rgb;
+}
+
+bool TX11Probe::spoilAndExpose(unsigned long window) {
+  Display* d = dpy(display_);
+  XWindowAttributes attr{};
+  if (!XGetWindowAttributes(d, window, &attr)) return false;
+  GC gc = XCreateGC(d, window, 0, nullptr);
+  XSetForeground(d, gc, WhitePixel(d, DefaultScreen(d)));
+  XFillRectangle(d, window, gc, 0, 0, attr.width, attr.height);
+  XFreeGC(d, gc);
+  XEvent e{};
+  e.xexpose.type = Expose;
+  e.xexpose.display = d;
+  e.xexpose.window = window;
+  e.xexpose.width = attr.width;
+  e.xexpose.height = attr.height;
+  const bool sent = XSendEvent(d, window, False, ExposureMask, &e) != 0;
+  XSync(d, False);
+  return sent;
 }
 
 bool TX11Probe::sendDeleteWindow(unsigned long window) {

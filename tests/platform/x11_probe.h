@@ -3,6 +3,7 @@
 // format gets in the way. Kept apart from the tests: Xlib's macros clash with ordinary names.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct TX11WindowFacts {
   unsigned long id = 0;
@@ -27,12 +28,19 @@ class TX11Probe {
   bool findByClass(const std::string& wm_class, TX11WindowFacts& out);
   // A top-level window whose title is `name` (UTF-8); 0 when there is none.
   unsigned long findByName(const std::string& name);
+  // What is known of one window.
+  bool facts(unsigned long window, TX11WindowFacts& out);
   // Presses and releases Return in the window, as a player dismissing a box would.
   bool pressReturn(unsigned long window);
   // Waits until the server has handled every request sent so far.
   void sync();
   // The pixel at client (x, y) as 0xRRGGBB; -1 on failure.
   int64_t pixel(unsigned long window, int32_t x, int32_t y);
+  // The whole client area as RGB24 rows; empty on failure.
+  std::vector<uint8_t> capture(unsigned long window);
+  // Paints the window white behind its owner's back and tells it to draw itself again, as
+  // when a window that covered it goes away.
+  bool spoilAndExpose(unsigned long window);
   // What the window manager sends when the close box is pressed.
   bool sendDeleteWindow(unsigned long window);
 

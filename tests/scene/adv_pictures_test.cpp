@@ -68,8 +68,11 @@ TEST_F(ScenePictures, DialogBoxIsTheCleanPageBackground) {
 
 TEST_F(ScenePictures, TransitionsEndOnBasePicture) {
   for (const char* change : {"@scenechange1 2,500", "@scenechange2 16777215,5"}) {
-    run(std::string("@fillcolor 255\n@getbackbmp\n@fillcolor 65280\n@drawbmp\n") + change,
+    base.font = TFont{};
+    run(std::string("@font ＭＳ 明朝,22,255,,\n@fillcolor 255\n@getbackbmp\n@fillcolor 65280\n@drawbmp\n") +
+            change,
         {clickWhenAsked()});
+    EXPECT_EQ(back.font.size, 22) << change;  // the scene's font stays through the change
     EXPECT_EQ(back.pixel(10, 10), (TColor{255, 0, 0})) << change;
     EXPECT_EQ(back.pixel(700, 600), (TColor{255, 0, 0})) << change;
     ASSERT_GT(hp->frameWidth(), 0);

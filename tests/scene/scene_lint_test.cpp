@@ -60,6 +60,10 @@ TEST(SceneLint, EachRuleFailsOnItsFault) {
       {head + "@playsound ..\\data\\sound1.dat,0,1", {}, "is missing (or outside the game folder)"},
       {head + "@label a\n@LABEL A", {}, "t.adv:5: label \"@LABEL A\" already stands on line 4"},
       {"@startline\n@endline", {}, "not a scene file"},
+      {head + "@font ＭＳ Ｐゴシック,18,0,,\n@dialog RGB,0,0,0,rect(0,0,300,60),100\n//あ\n//い\n//う\n@outstring",
+       {}, "t.adv:8: the text box shows 2 lines here"},
+      {head + "@font ＭＳ Ｐゴシック,18,0,,\n@dialog RGB,0,0,0,rect(0,0,100,200),100\n//あいうえおかきくけこ\n@orderstring 10",
+       {}, "t.adv:6: the line is"},
   };
   for (const TCase& c : cases) {
     const std::vector<std::string> errors = lint(c.script, data, c.labels);

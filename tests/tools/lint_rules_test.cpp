@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <functional>
 #include <map>
 
 #include "gfx/pack_format.h"
 #include "platform/files.h"
+#include "scene/adv_source.h"
 #include "state/table_image.h"
 #include "state/table_records.h"
 #include "tools/temp_folder.h"
@@ -55,6 +58,14 @@ class LintRules : public ::testing::Test {
     for (int i = 0; i < 13; ++i) p["sound1"].push_back({std::to_string(i) + ".mid", kMidi});
     for (int i = 0; i < 14; ++i) p["sound2"].push_back({std::to_string(i) + ".wav", kWave});
     for (const auto& [stem, entries] : p) write(stem, entries);
+    // The game's own scene files, compiled as the data build does.
+    for (const char* name : {"base", "item", "itemplace", "aitu", "walk", "strenge"}) {
+      std::vector<uint8_t> source, stored;
+      std::string error;
+      ASSERT_TRUE(readWholeFile(std::string(VELMOR_TEST_FIXTURES "/../../../content/scenes/") + name + ".txt", source));
+      ASSERT_TRUE(advCompileSource(std::string(source.begin(), source.end()), stored, error)) << error;
+      ASSERT_TRUE(writeFileAtomic(folder_->file(std::string(name) + ".adv"), stored, &error)) << error;
+    }
   }
   static void TearDownTestSuite() {
     delete folder_;
@@ -206,4 +217,16 @@ TEST(LintRealData, TheBuiltDataFolderPasses) {
   if (!fileExists(data + "/pic3.dat")) GTEST_SKIP() << "the data build is off";
   const TLintReport r = runLint({data, VELMOR_CONTENT_DIR});
   EXPECT_TRUE(r.empty()) << allIssues(r);
+}
+
+TEST_F(LintRules, TableRulesRunOnTheDataTables) {
+  // One bad table in an otherwise pack-only folder brings in the table checker, which then
+  // reports the other eight as missing and names the bad one.
+  const std::string bad = data() + "/boxdata.dat";
+  std::ofstream(bad, std::ios::binary) << "xx";
+  const TLintReport r = runLint({data(), ""});
+  std::remove(bad.c_str());  // the folder is shared by the other cases
+  const std::string all = allIssues(r);
+  EXPECT_NE(all.find("boxdata.dat"), std::string::npos) << all;
+  EXPECT_NE(all.find("partydata.dat"), std::string::npos) << all;
 }

@@ -17,6 +17,7 @@
 #include "shell/globals.h"
 #include "shell/main_window.h"
 #include "shell/runner_hooks.h"
+#include "state/state_json.h"
 #include "support/game_folder.h"
 #include "text/cp932.h"
 
@@ -149,7 +150,6 @@ TEST_F(ScriptRunnerTest, StopsAtABadLineWithItsNumber) {
       {"wait-ms 20\nwait-input\n",
        "velmor-run: test:2: the game did not wait for the player within 1000 ms\n"},
       {"close\ndump -\nwait-ms 10\n", "velmor-run: test:3: the game has ended\n"},
-      {"save slot.dat\n", "velmor-run: test:1: save: this build has no game records to save\n"},
   };
   for (const Case& c : cases) {
     err.str("");
@@ -178,7 +178,7 @@ TEST_F(ScriptRunnerTest, SaveAndExtraDumpSectionsComeFromTheirHooks) {
     while (WaitTime(10)) {
     }
   });
-  registerSaveImage({});
+  registerStateWithRunner();  // the game state's save image back
   registerDumpSection("test_section", [](TJsonWriter& j) { j.null(); });
   ASSERT_EQ(code, 0) << err.str();
   EXPECT_EQ(readText("slot.dat"), std::string("\x01\x02\x03"));

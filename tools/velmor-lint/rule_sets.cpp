@@ -1,7 +1,9 @@
 #include "velmor-lint/pack_rules.h"
 #include "velmor-lint/rule_set.h"
+#include "velmor-lint/scene_rules.h"
 #include "velmor-lint/sound_rules.h"
 #include "velmor-lint/table_facts.h"
+#include "velmor-lint/table_rules.h"
 
 // One line per kind of file. The rules of the data tables and of the scene files plug in here
 // with their own rule set files (a `gather` that adds to the facts, a `check` with their rules).
@@ -10,6 +12,8 @@ const std::vector<TLintRuleSet>& lintRuleSets() {
       {"table counts", gatherTableFacts, nullptr},
       {"picture packs", nullptr, checkPicturePacks},
       {"sound packs", nullptr, checkSoundPacks},
+      {"data tables", nullptr, checkDataTables},
+      {"scene files", nullptr, checkSceneFiles},
   };
   return sets;
 }

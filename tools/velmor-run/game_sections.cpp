@@ -2,7 +2,6 @@
 
 #include "scene/adv_vars.h"
 #include "shell/runner_hooks.h"
-#include "state/save_file.h"
 #include "state/state_json.h"
 
 namespace {
@@ -26,13 +25,8 @@ void writeSceneVars(TJsonWriter& j) {
 }  // namespace
 
 void registerGameDumpSections() {
-  registerDumpSection("hero", [](TJsonWriter& j) { j.raw(heroJson()); });
-  registerDumpSection("stock", [](TJsonWriter& j) { j.raw(stockJson()); });
-  registerDumpSection("dungeon", [](TJsonWriter& j) { j.raw(dungeonJson()); });
-  registerDumpSection("hut", [](TJsonWriter& j) { j.raw(hutJson()); });
+  // Asked for by name: a registration from a static object is lost when nothing else of its
+  // source file is linked.
+  registerStateWithRunner();
   registerDumpSection("scene_vars", writeSceneVars);
-  registerSaveImage([](std::vector<uint8_t>& image) {
-    image = saveImage();
-    return true;
-  });
 }

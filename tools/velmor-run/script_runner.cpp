@@ -1,5 +1,6 @@
 #include "script_runner.h"
 
+#include "flow/main_state_machine.h"
 #include "input/wait_state.h"
 #include "input/waits.h"
 #include "platform/files.h"
@@ -7,8 +8,6 @@
 #include "png_writer.h"
 #include "shell/globals.h"
 #include "shell/json_writer.h"
-#include "flow/main_state_machine.h"
-#include "state/day_vars.h"
 
 namespace {
 

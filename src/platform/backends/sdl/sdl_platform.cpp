@@ -6,11 +6,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <mutex>
 
 #include "platform/backends/sdl/sdl_event_translate.h"
 #include "platform/backends/sdl/sdl_frame.h"
+#include "platform/backends/sdl/sdl_message_box.h"
 #include "platform/backends/sdl/sdl_x11_frame_hints.h"
 #include "platform/instance_lock.h"
 
@@ -19,18 +21,11 @@ namespace {
 // The main window's class, as a second copy and window tools know it.
 constexpr const char* kWindowClass = "TForm1";
 
-// Game text breaks lines with a lone CR; SDL's boxes break on LF.
-std::string lineFeeds(const std::string& text) {
-  std::string out;
-  out.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\r') {
-      out += text[i];
-    } else if (i + 1 >= text.size() || text[i + 1] != '\n') {
-      out += '\n';
-    }
-  }
-  return out;
+// SDL's display-less drivers: nothing they draw can be seen.
+bool invisibleDriver() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver != nullptr &&
+         (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
 }
 
 }  // namespace
@@ -43,7 +38,45 @@ struct TSdlPlatform::TState {
   // Events pushed before SDL's queue exists.
   std::mutex early_mutex;
   std::deque<TPlatformEvent> early;
+
+  // Starts SDL's video part once, for the window or a box shown before it.
+  bool startVideo();
 };
+
+bool TSdlPlatform::TState::startVideo() {
+  if (video_up) return true;
+  // Read when the X11 driver starts; the environment variable serves older SDL versions.
+  setenv("SDL_VIDEO_X11_WMCLASS", kWindowClass, 1);
+  SDL_SetHint("SDL_VIDEO_X11_WMCLASS", kWindowClass);
+  // Closing the window is our Close event; SDL_QUIT then only comes from signals.
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // A click that activates the window also counts, as players expect of a desktop window.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // One unscaled 792 x 616 copy per changed frame is cheap on the CPU, and the software
+  // path draws straight into the window (shared memory on X11). A GL renderer on a machine
+  // without a GPU costs several times more. The environment may still choose another.
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    std::fprintf(stderr, "velmor: no display for the window: %s\n", SDL_GetError());
+    return false;
+  }
+  video_up = true;
+  // Without a display SDL falls back to drivers that show nothing; a player would see a
+  // game running invisibly. Those run only when the environment asks for them by name.
+  if (invisibleDriver()) {
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (!(asked && std::strcmp(asked, SDL_GetCurrentVideoDriver()) == 0)) {
+      std::fprintf(stderr,
+                   "velmor: no display for the window (is DISPLAY or WAYLAND_DISPLAY set?)\n");
+      SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+      video_up = false;
+      return false;
+    }
+  }
+  return true;
+}
 
 TSdlPlatform::TSdlPlatform() : s_(std::make_unique<TState>()) {}
 
@@ -55,26 +88,7 @@ TSdlPlatform::~TSdlPlatform() {
 bool TSdlPlatform::createWindow(const std::string& caption_utf8, int32_t left, int32_t top,
                                 int32_t client_w, int32_t client_h) {
   destroyWindow();
-  if (!s_->video_up) {
-    // Read when the X11 driver starts; the environment variable serves older SDL versions.
-    setenv("SDL_VIDEO_X11_WMCLASS", kWindowClass, 1);
-    SDL_SetHint("SDL_VIDEO_X11_WMCLASS", kWindowClass);
-    // Closing the window is our Close event; SDL_QUIT then only comes from signals.
-    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    // A click that activates the window also counts, as players expect of a desktop window.
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    // One unscaled 792 x 616 copy per changed frame is cheap on the CPU, and the software
-    // path draws straight into the window (shared memory on X11). A GL renderer on a machine
-    // without a GPU costs several times more. The environment may still choose another.
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-      std::fprintf(stderr, "velmor: no display for the window: %s\n", SDL_GetError());
-      return false;
-    }
-    s_->video_up = true;
-  }
+  if (!s_->startVideo()) return false;
 
   // Hidden until it is complete: a GL renderer would recreate the window underneath, which
   // drops any hints set before, and some window managers read hints only at mapping.
@@ -169,17 +183,15 @@ const uint8_t* TSdlPlatform::presentedFrame(int32_t& w, int32_t& h) {
 }
 
 void TSdlPlatform::messageBox(const std::string& text_utf8, const std::string& caption_utf8) {
-  // SDL can show a box before its video part starts, which a second copy relies on.
-  const std::string text = lineFeeds(text_utf8);
-  if (SDL_ShowSimpleMessageBox(0, caption_utf8.c_str(), text.c_str(), s_->window) != 0) {
-    std::fprintf(stderr, "velmor: %s: %s (%s)\n", caption_utf8.c_str(), text.c_str(),
-                 SDL_GetError());
-  }
-  if (s_->video_up) {
-    // The box is modal: clicks on the game window while it was up go nowhere.
-    SDL_PumpEvents();
-    SDL_FlushEvents(SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP);
-  }
+  // Our own box, drawn with the game's fonts: SDL's draws with X fonts in the process's
+  // locale, which turns Japanese into noise on most machines. A second copy shows its box
+  // before any window exists, so the box may start the video part itself. A box on a driver
+  // that shows nothing could never be dismissed.
+  const bool shown = s_->startVideo() && !invisibleDriver() &&
+                     runSdlMessageBox(text_utf8, caption_utf8, s_->window, [this] {
+                       if (s_->frame != nullptr) s_->frame->repaint();
+                     });
+  if (!shown) std::fprintf(stderr, "velmor: %s: %s\n", caption_utf8.c_str(), text_utf8.c_str());
 }
 
 bool TSdlPlatform::pointerInClient(int32_t& x, int32_t& y) {

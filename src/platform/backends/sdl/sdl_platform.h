@@ -1,5 +1,5 @@
 #pragma once
-// The window backend: one fixed-size SDL2 window, its mouse events, SDL's message boxes and
+// The window backend: one fixed-size SDL2 window, its mouse events, our own message boxes and
 // SDL's clock. SDL's types stay inside the backend's sources.
 #include <cstdint>
 #include <memory>

@@ -1,0 +1,85 @@
+// velmor-scene plays the prologue headless to its end under a script of clicks.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "gfx/pack_format.h"
+#include "platform/files.h"
+#include "scene/adv_source.h"
+
+#ifdef VELMOR_SCENE_BIN
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<uint8_t> tinyBmp() {
+  // 2 x 2, 24 bits, bottom-up rows padded to 4 bytes.
+  std::vector<uint8_t> b = {'B', 'M', 70, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 2, 0, 0, 0,
+                            2, 0, 0, 0, 1, 0, 24, 0, 0, 0, 0, 0, 16, 0, 0, 0};
+  b.resize(54, 0);
+  for (int row = 0; row < 2; ++row) b.insert(b.end(), {40, 80, 120, 40, 80, 120, 0, 0});
+  return b;
+}
+
+// A game folder with the compiled scene files and packs of stand-in pictures: the test is
+// about the scene's flow, not about the pictures.
+fs::path makeGameFolder() {
+  const fs::path dir = fs::temp_directory_path() / ("velmor_scene_tool_" + std::to_string(getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "data");
+  std::vector<TPackEntry> entries;
+  for (int i = 0; i < 50; ++i) entries.push_back({std::to_string(i) + ".bmp", tinyBmp()});
+  std::vector<uint8_t> pack;
+  std::string error;
+  EXPECT_TRUE(buildPack(entries, pack, error));
+  for (const char* name : {"pic1.dat", "pic2.dat", "pic3.dat", "sound1.dat", "sound2.dat"})
+    EXPECT_TRUE(writeFileAtomic((dir / "data" / name).string(), pack));
+  std::vector<uint8_t> source, stored;
+  EXPECT_TRUE(readWholeFile(VELMOR_TEST_FIXTURES "/../../../content/scenes/base.txt", source));
+  EXPECT_TRUE(advCompileSource(std::string(source.begin(), source.end()), stored, error)) << error;
+  EXPECT_TRUE(writeFileAtomic((dir / "data" / "base.adv").string(), stored));
+  return dir;
+}
+
+std::string run(const std::string& command, int& status) {
+  std::string out;
+  FILE* p = ::popen(command.c_str(), "r");
+  if (p == nullptr) return out;
+  char buf[4096];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+  status = ::pclose(p);
+  return out;
+}
+
+}  // namespace
+
+TEST(AdvSceneTool, PlaysThePrologueToItsEnd) {
+  const fs::path dir = makeGameFolder();
+  int status = -1;
+  const std::string out =
+      run(std::string(VELMOR_SCENE_BIN) + " " + (dir / "data/base.adv").string() +
+              " プロローグ --headless --script " +
+              VELMOR_TEST_FIXTURES "/prologue_clicks.txt --game-dir " + dir.string() + " 2>&1",
+          status);
+  EXPECT_EQ(status, 0) << out;
+  // The closing line: the scene ran out by itself, with no message box on the way.
+  EXPECT_NE(out.find("{\"scene_ended_by_itself\":true"), std::string::npos) << out;
+  EXPECT_NE(out.find("\"messages\":[]}"), std::string::npos) << out;
+
+  // An empty script ends while the scene still waits: the run closes the window.
+  status = -1;
+  const std::string cut = run(std::string(VELMOR_SCENE_BIN) + " " + (dir / "data/base.adv").string() +
+                                  " プロローグ --headless --script - < /dev/null",
+                              status);
+  EXPECT_EQ(status, 0);
+  EXPECT_NE(cut.find("{\"scene_ended_by_itself\":false"), std::string::npos) << cut;
+  fs::remove_all(dir);
+}
+
+#endif

@@ -1,0 +1,111 @@
+// velmor-scene: plays one label of one scene file, for people who write scenes.
+//   velmor-scene FILE [LABEL] [--game-dir DIR] [--set numN=V ...] [--headless --script FILE|-]
+// Pictures and sounds come from the game folder (the current folder, or --game-dir), as the
+// game reads them. The window stays after the scene until it is closed. Headless, the
+// runner's input script drives the scene (the run closes the window when the script ends),
+// and one JSON line at the end shows whether the scene ran out by itself, its variables and
+// the message boxes of the whole run.
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "input/waits.h"
+#include "platform/audio.h"
+#include "platform/backends/headless/headless_audio.h"
+#include "platform/backends/headless/headless_platform.h"
+#include "platform/backends/sdl/sdl_audio.h"
+#include "platform/backends/sdl/sdl_platform.h"
+#include "platform/files.h"
+#include "platform/platform.h"
+#include "scene_session.h"
+#include "script_runner.h"
+#include "shell/globals.h"
+#include "shell/json_writer.h"
+#include "shell/runner_hooks.h"
+
+namespace {
+
+int usage(const std::string& why) {
+  std::cerr << "velmor-scene: " << why << "\n"
+            << "usage: velmor-scene FILE [LABEL] [--game-dir DIR] [--set numN=V ...]\n"
+            << "                    [--headless --script FILE|-]\n";
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  TSceneSession session;
+  std::string game_dir, script_path;
+  bool headless = false;
+  std::vector<std::string> positional;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if ((a == "--game-dir" || a == "--script" || a == "--set") && i + 1 < argc) {
+      const std::string v = argv[++i];
+      if (a == "--game-dir") game_dir = v;
+      else if (a == "--script") script_path = v;
+      else session.settings.push_back(v);
+    } else if (a == "--headless") {
+      headless = true;
+    } else if (!a.empty() && a[0] == '-' && a != "-") {
+      return usage("unknown or incomplete argument '" + a + "'");
+    } else {
+      positional.push_back(a);
+    }
+  }
+  if (positional.empty() || positional.size() > 2) return usage("one FILE and at most one LABEL");
+  if (headless != !script_path.empty()) return usage("--headless and --script go together");
+  if (!applySceneSettings(session.settings)) return 2;
+
+  // The scene file is named from where the tool was started; the game folder may be elsewhere.
+  std::error_code ec;
+  session.scene_file = std::filesystem::absolute(positional[0], ec).string();
+  if (positional.size() == 2) session.label_utf8 = positional[1];
+  const std::string start_folder = currentFolder();
+  if (!game_dir.empty() && ::chdir(game_dir.c_str()) != 0)
+    return usage("cannot enter " + game_dir + ": " + std::strerror(errno));
+
+  if (!headless) {
+    installPlatform(makeSdlPlatform());
+    installAudio(makeSdlAudio());
+    playSceneSession(session);
+    platform().destroyWindow();
+    return 0;
+  }
+
+  std::ifstream script_file;
+  if (script_path != "-") {
+    script_file.open(std::filesystem::path(start_folder) / script_path);
+    if (!script_file) return usage("cannot open " + script_path + ": " + std::strerror(errno));
+  }
+  auto owned = std::make_unique<THeadlessPlatform>();
+  THeadlessPlatform& hp = *owned;
+  installPlatform(std::move(owned));
+  installAudio(std::make_unique<THeadlessAudio>(hp));
+  TRunnerOptions options;
+  options.script_name = script_path;
+  options.output_folder = start_folder;
+  TScriptRunner runner(hp, script_path == "-" ? std::cin : script_file, std::cout, std::cerr,
+                       options);
+  bool ended_by_itself = false;
+  const int rc = runner.run([&] { ended_by_itself = playSceneSession(session); });
+  // What the scene left behind, for the author: its variables and every message box.
+  TJsonWriter j;
+  j.beginObject().key("scene_ended_by_itself").boolean(ended_by_itself);
+  for (const auto& [name, write] : dumpSections())
+    if (name == "scene_vars") write(j.key(name));
+  j.key("messages").beginArray();
+  for (const TRecordedMessage& m : hp.messages()) j.text(m.text_utf8);
+  j.endArray().endObject();
+  std::cout << j.str() << "\n";
+  installAudio(nullptr);
+  return rc;
+}
