@@ -7,6 +7,7 @@
 #include "flow/town_fixture.h"
 #include "flow/trader.h"
 #include "screens/screen_texts.h"
+#include "state/save_slots.h"
 
 namespace {
 
@@ -94,6 +95,22 @@ TEST_F(TownScreensTest, InformationListsAndTheWayBack) {
   EXPECT_EQ(seen[5].mode, 0) << "the information menu again";
   EXPECT_EQ(seen[6].mode, 1) << "the day menu";
   EXPECT_EQ(main_state, 10);
+}
+
+TEST_F(TownScreensTest, TheEndingSavesTheNewCycleIntoTheChosenSlot) {
+  hero.stage = 16;
+  hero.money = 777;
+  hero.reputation = 420;
+  // Through the ending's pages, its first answer (a new cycle), then the middle slot.
+  runFrom(5, {entry("データがありません。"), closeWindow()});
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0].kind, TWaitKind::Menu);
+  EXPECT_EQ(seen[0].targets.size(), 3u) << "all three slots can be chosen";
+  EXPECT_EQ(seen[1].mode, 1) << "play goes on with the day";
+  EXPECT_EQ(hero.stage, 0);
+  EXPECT_EQ(hero.reputation, 250);
+  EXPECT_EQ(hero.money, 777);
+  EXPECT_TRUE(slotLoadable(base_folder, 2)) << "the last box with the label was clicked";
 }
 
 TEST_F(TownScreensTest, TheTitleMenuIgnoresARightClick) {
