@@ -44,8 +44,8 @@ std::string monsterCardText(const TMonsterData& m, const std::string& status) {
          "/" + num(m.hp_max) + "\r" + sj("ＳＰ：") + num(m.sp) + "/" + num(m.sp_max) + "\r" +
          sj("攻撃力：") + num(m.attack) + "pt\r" + sj("防御力：") + num(m.defence) + "pt\r" +
          sj("素早さ：") + num(m.speed) + "pt\r" + sj("経験値：") + num(m.exp) + "pt\r" +
-         sj("体格：") + num(m.size) + sj("マス") + "\r" + sj("友情度：") + num(m.friendship) + "\r" +
-         sj("一月のエサ代：") + num(m.feed);
+         sj("体格：") + num(m.size) + sj("マス") + "\r" + sj("友情度：") + num(m.friendship) +
+         "\r" + sj("一月のエサ代：") + num(m.feed);
 }
 
 void drawMonsterCard(TPicture& picture, const TPicture& base, int32_t entry, bool waiting_only,
@@ -58,8 +58,8 @@ void drawMonsterCard(TPicture& picture, const TPicture& base, int32_t entry, boo
 
   const bool spare = index >= hut.count;
   if (spare && (spare_kind < 0 || static_cast<size_t>(spare_kind) >= monster_table.size())) return;
-  const TMonsterData& m =
-      spare ? monster_table[static_cast<size_t>(spare_kind)] : hut.monsters[static_cast<size_t>(index)];
+  const TMonsterData& m = spare ? monster_table[static_cast<size_t>(spare_kind)]
+                                : hut.monsters[static_cast<size_t>(index)];
   std::string status;
   if (!waiting_only) {
     const bool placed = !spare && hut.placed[static_cast<size_t>(index)] != 0;

@@ -44,12 +44,16 @@ bool staminaRefuses(int32_t sp, int32_t choice) { return sp <= 0 && choice <= 4;
 
 int32_t dayMenuNextState(int32_t choice) {
   switch (choice) {
-    case 0: return kStateTrader;
-    case 5: return kStateInformation;
-    case 8: return kStateSaveNo;
+    case 0:
+      return kStateTrader;
+    case 5:
+      return kStateInformation;
+    case 8:
+      return kStateSaveNo;
     // The treasure hunt, the capture, the mentor, the walk, construction and opening the shop
     // come with their own screens; until then their entries leave the menu as it is.
-    default: return kStateDayMenuNo;
+    default:
+      return kStateDayMenuNo;
   }
 }
 

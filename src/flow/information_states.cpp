@@ -83,16 +83,25 @@ TAfter stateInformationMenu() {
   showBaseWithLabels();
   if (!WaitChoice(0)) return TAfter::Present;
   switch (menuChoice()) {
-    case 0: openList(heldTrapNames(), kListTraps, kStateGoodsList); break;
-    case 1: openList(heldBoxNames(), kListBoxes, kStateGoodsList); break;
-    case 2: openList(treasureInUseNames(), kListTreasures, kStateGoodsList); break;
-    case 3: openList(rosterNames(), kListMonsters, kStateMonsterList); break;
+    case 0:
+      openList(heldTrapNames(), kListTraps, kStateGoodsList);
+      break;
+    case 1:
+      openList(heldBoxNames(), kListBoxes, kStateGoodsList);
+      break;
+    case 2:
+      openList(treasureInUseNames(), kListTreasures, kStateGoodsList);
+      break;
+    case 3:
+      openList(rosterNames(), kListMonsters, kStateMonsterList);
+      break;
     case 8:
     case -1:
       drawStatusPanel(base_picture);
       main_state = kStateDayMenuNo;
       break;
-    default: break;
+    default:
+      break;
   }
   return TAfter::Present;
 }

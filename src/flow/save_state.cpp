@@ -15,7 +15,8 @@ TAfter stateSave() {
   drawMessagePanel(back_picture, prompt, 0, -1);
   drawSlotScreen(back_picture);
   std::array<std::string, kSlotCount> labels;
-  for (int32_t s = 0; s < kSlotCount; ++s) labels[static_cast<size_t>(s)] = slotText(base_folder, s);
+  for (int32_t s = 0; s < kSlotCount; ++s)
+    labels[static_cast<size_t>(s)] = slotText(base_folder, s);
   enterMenu(kSlotBoxes, labels);
   presentPicture(back_picture);
   if (!WaitChoice(0)) return TAfter::Present;

@@ -26,7 +26,8 @@ void drawHutSummary() {
 
 void installScreenPanels() {
   const auto lines = [](int32_t i) {
-    drawMessagePanel(back_picture, message_lines, static_cast<int32_t>(message_lines.size()) - 1, i);
+    drawMessagePanel(back_picture, message_lines, static_cast<int32_t>(message_lines.size()) - 1,
+                     i);
   };
   setModePanel(1, lines);
   setModePanel(2, lines);

@@ -12,28 +12,28 @@ using TStateRoutine = TAfter (*)();
 TStateRoutine stateRoutine(int32_t state);
 
 // Title (title_states.cpp).
-TAfter stateSplash();         // 0
-TAfter stateTitlePicture();   // 1
-TAfter stateTitleMenu();      // 2
-TAfter stateNewGame();        // 3
-TAfter stateContinue();       // 4
+TAfter stateSplash();        // 0
+TAfter stateTitlePicture();  // 1
+TAfter stateTitleMenu();     // 2
+TAfter stateNewGame();       // 3
+TAfter stateContinue();      // 4
 // Story (story_check.cpp).
-TAfter stateStoryCheck();     // 5
+TAfter stateStoryCheck();  // 5
 // The top of a day (day_states.cpp).
-TAfter stateDayStatus();      // 9
-TAfter stateDayMenu();        // 10
+TAfter stateDayStatus();  // 9
+TAfter stateDayMenu();    // 10
 // The trader (trader_states.cpp).
-TAfter stateTraderArrive();   // 11
-TAfter stateShopMenu();       // 12
-TAfter stateListSetUp();      // 13
-TAfter stateList();           // 14
-TAfter stateBuyBox();         // 15
-TAfter stateBuyTrap();        // 16
-TAfter stateBuyTreasure();    // 17
-TAfter stateSellMonster();    // 18
-TAfter stateSellTreasure();   // 19
+TAfter stateTraderArrive();  // 11
+TAfter stateShopMenu();      // 12
+TAfter stateListSetUp();     // 13
+TAfter stateList();          // 14
+TAfter stateBuyBox();        // 15
+TAfter stateBuyTrap();       // 16
+TAfter stateBuyTreasure();   // 17
+TAfter stateSellMonster();   // 18
+TAfter stateSellTreasure();  // 19
 // Saving (save_state.cpp).
-TAfter stateSave();           // 68
+TAfter stateSave();  // 68
 // Information (information_states.cpp).
 TAfter stateInformationMenu();  // 70
 TAfter stateGoodsList();        // 71

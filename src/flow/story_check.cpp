@@ -80,7 +80,8 @@ int32_t pickEndingSlot() {
   for (;;) {
     drawSlotScreen(back_picture);
     std::array<std::string, kSlotCount> labels;
-    for (int32_t n = 0; n < kSlotCount; ++n) labels[static_cast<size_t>(n)] = slotText(base_folder, n);
+    for (int32_t n = 0; n < kSlotCount; ++n)
+      labels[static_cast<size_t>(n)] = slotText(base_folder, n);
     enterMenu(kSlotBoxes, labels);
     presentPicture(back_picture);
     if (!WaitChoice(0)) return -1;

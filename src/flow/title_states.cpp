@@ -79,7 +79,8 @@ TAfter stateContinue() {
   drawSlotScreen(back_picture);
   const std::array<TRect, kSlotCount> rects = slotRects(base_folder, true);
   std::array<std::string, kSlotCount> labels;
-  for (int32_t s = 0; s < kSlotCount; ++s) labels[static_cast<size_t>(s)] = slotText(base_folder, s);
+  for (int32_t s = 0; s < kSlotCount; ++s)
+    labels[static_cast<size_t>(s)] = slotText(base_folder, s);
   enterMenu(rects, labels);
   presentPicture(back_picture);
   if (!WaitChoice(0)) return TAfter::Present;

@@ -28,7 +28,7 @@ const std::vector<std::string>& traderLines() {
 
 const std::vector<std::string>& shopLabels() {
   static const std::vector<std::string> labels{
-      sj("宝箱を買う"), sj("罠を買う"),       sj("お宝を買う"),
+      sj("宝箱を買う"),       sj("罠を買う"),       sj("お宝を買う"),
       sj("モンスターを売る"), sj("アイテムを売る"), sj("帰る。"),
   };
   return labels;

@@ -33,19 +33,27 @@ TNumberRange visitorNumberRange(int32_t g, TVisitorKind kind, int32_t stage, int
   }
   if (kind == kVisitorGuest) return {g, g};
   switch (g) {
-    case 0: return {0, 1};
-    case 1: return {1, 3};
-    case 2: return {3, 6};
-    default: return {4, 8};
+    case 0:
+      return {0, 1};
+    case 1:
+      return {1, 3};
+    case 2:
+      return {3, 6};
+    default:
+      return {4, 8};
   }
 }
 
 int32_t partyIndexOf(TVisitorKind kind, int32_t n) {
   switch (kind) {
-    case kVisitorThief: return n;
-    case kVisitorMonster: return n + 10;
-    case kVisitorAdventurer: return n + 20;
-    case kVisitorGuest: break;
+    case kVisitorThief:
+      return n;
+    case kVisitorMonster:
+      return n + 10;
+    case kVisitorAdventurer:
+      return n + 20;
+    case kVisitorGuest:
+      break;
   }
   return n + 30;
 }
@@ -61,10 +69,16 @@ std::string arrivalLabel(TVisitorKind kind, int32_t n) {
 void bookTurnedAway(TVisitorKind kind) {
   day_reputation_change -= 3;
   switch (kind) {
-    case kVisitorMonster: day_anger_change += 3; break;
-    case kVisitorThief: day_sales -= 10; break;
+    case kVisitorMonster:
+      day_anger_change += 3;
+      break;
+    case kVisitorThief:
+      day_sales -= 10;
+      break;
     case kVisitorAdventurer:
-    case kVisitorGuest: day_anger_change -= 3; break;
+    case kVisitorGuest:
+      day_anger_change -= 3;
+      break;
   }
 }
 

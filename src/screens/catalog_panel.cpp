@@ -91,22 +91,37 @@ TCatalogPanel catalogPanelFor(int32_t kind, int32_t s) {
     case kListBoxes:
       k = findByName(box_table, item);
       if (k < 0) return p;
-      p = {true, "\\data\\pic_box.dat", k, false, box_table[static_cast<size_t>(k)].name,
-           num(box_table[static_cast<size_t>(k)].price) + sj("円"), boxProperties(k),
+      p = {true,
+           "\\data\\pic_box.dat",
+           k,
+           false,
+           box_table[static_cast<size_t>(k)].name,
+           num(box_table[static_cast<size_t>(k)].price) + sj("円"),
+           boxProperties(k),
            box_table[static_cast<size_t>(k)].description};
       break;
     case kListTraps:
       k = findByName(trap_table, item);
       if (k < 0) return p;
-      p = {true, "\\data\\pic_trap.dat", k, false, trap_table[static_cast<size_t>(k)].name,
-           num(trap_table[static_cast<size_t>(k)].price) + sj("円"), trapProperties(k),
+      p = {true,
+           "\\data\\pic_trap.dat",
+           k,
+           false,
+           trap_table[static_cast<size_t>(k)].name,
+           num(trap_table[static_cast<size_t>(k)].price) + sj("円"),
+           trapProperties(k),
            trap_table[static_cast<size_t>(k)].description};
       break;
     case kListTreasures:
       k = findByName(item_table, item);
       if (k < 0) return p;
-      p = {true, "\\data\\pic_item.dat", k, false, item_table[static_cast<size_t>(k)].name,
-           num(item_table[static_cast<size_t>(k)].price) + sj("円"), treasureProperties(k),
+      p = {true,
+           "\\data\\pic_item.dat",
+           k,
+           false,
+           item_table[static_cast<size_t>(k)].name,
+           num(item_table[static_cast<size_t>(k)].price) + sj("円"),
+           treasureProperties(k),
            item_table[static_cast<size_t>(k)].description};
       break;
     case kListMonsters:

@@ -8,14 +8,14 @@
 
 // What the panel of list item s of catalog kind shows (CP932 texts).
 struct TCatalogPanel {
-  bool found = false;        // false: the panel stays empty
-  std::string pack;          // "\data\pic_box.dat"... (game path relative to base_folder)
+  bool found = false;  // false: the panel stays empty
+  std::string pack;    // "\data\pic_box.dat"... (game path relative to base_folder)
   int32_t picture = 0;
-  bool monster = false;      // the taller frame and the monster text area
-  std::string name;          // name line
-  std::string price;         // price line
-  std::string properties;    // property text, or the monster text
-  std::string message;       // the description in the message panel
+  bool monster = false;    // the taller frame and the monster text area
+  std::string name;        // name line
+  std::string price;       // price line
+  std::string properties;  // property text, or the monster text
+  std::string message;     // the description in the message panel
 };
 TCatalogPanel catalogPanelFor(int32_t kind, int32_t s);
 

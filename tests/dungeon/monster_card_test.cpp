@@ -1,7 +1,8 @@
 // Which monster a card shows and what it says.
+#include "dungeon/monster_card.h"
+
 #include <gtest/gtest.h>
 
-#include "dungeon/monster_card.h"
 #include "flow/town_fixture.h"
 #include "screens/catalog_list.h"
 
@@ -59,11 +60,11 @@ TEST_F(MonsterCardTest, TheReleaseListEndsWithTheMonsterJustCaught) {
   list_page = 1;
   base_picture.fill({0, 0, kClientWidth, kClientHeight}, TColor{9, 9, 9});
   back_picture.fill({0, 0, kClientWidth, kClientHeight}, TColor{200, 1, 1});
-  drawMonsterCard(back_picture, base_picture, 5, false, 5);  // index 11: past the roster
-  EXPECT_EQ(back_picture.pixel(258, 36), kBlack);                  // the picture frame
-  EXPECT_EQ(back_picture.pixel(519, 318), (TColor{255, 0, 0}));    // a full HP gauge
-  EXPECT_EQ(back_picture.pixel(250, 480), (TColor{9, 9, 9}));      // restored from base
-  EXPECT_EQ(back_picture.pixel(30, 600), kBlack);                  // the message panel
+  drawMonsterCard(back_picture, base_picture, 5, false, 5);      // index 11: past the roster
+  EXPECT_EQ(back_picture.pixel(258, 36), kBlack);                // the picture frame
+  EXPECT_EQ(back_picture.pixel(519, 318), (TColor{255, 0, 0}));  // a full HP gauge
+  EXPECT_EQ(back_picture.pixel(250, 480), (TColor{9, 9, 9}));    // restored from base
+  EXPECT_EQ(back_picture.pixel(30, 600), kBlack);                // the message panel
 
   back_picture.fill({0, 0, kClientWidth, kClientHeight}, TColor{200, 1, 1});
   drawMonsterCard(back_picture, base_picture, -1, false, 5);

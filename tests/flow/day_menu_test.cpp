@@ -1,7 +1,8 @@
 // The day menu's stamina rule and where its entries lead.
+#include "flow/day_menu.h"
+
 #include <gtest/gtest.h>
 
-#include "flow/day_menu.h"
 #include "flow/town_fixture.h"
 
 namespace {
@@ -11,10 +12,10 @@ TEST(DayMenu, TheStaminaRule) {
     int32_t sp, choice;
     bool refused;
   } cases[] = {
-      {0, 0, true},  {0, 1, true},  {0, 2, true},  {0, 3, true},   {0, 4, true},
-      {0, -1, true},  // a right click
-      {0, 5, false}, {0, 6, false}, {0, 7, false}, {0, 8, false},  {-2, 0, true},
-      {1, 0, false}, {1, 4, false}, {1, -1, false},
+      {0, 0, true},  {0, 1, true},  {0, 2, true},  {0, 3, true},
+      {0, 4, true},  {0, -1, true},  // a right click
+      {0, 5, false}, {0, 6, false}, {0, 7, false}, {0, 8, false},
+      {-2, 0, true}, {1, 0, false}, {1, 4, false}, {1, -1, false},
   };
   for (const TCase& c : cases)
     EXPECT_EQ(staminaRefuses(c.sp, c.choice), c.refused) << c.sp << " " << c.choice;

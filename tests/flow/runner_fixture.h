@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/files.h"
 #include "gfx/picture.h"
+#include "platform/files.h"
 #include "tools/png_check.h"
 
 class RunFolderTest : public ::testing::Test {

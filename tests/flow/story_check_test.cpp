@@ -1,9 +1,10 @@
 // The story check: its stage table, the order of its checks and the ending's new cycle.
+#include "flow/story_check.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "flow/story_check.h"
 #include "flow/town_fixture.h"
 #include "state/save_file.h"
 #include "state/save_slots.h"

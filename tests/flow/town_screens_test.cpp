@@ -56,9 +56,9 @@ TEST_F(TownScreensTest, AVisitCostsOneStaminaAndARefusalShowsTheListAgain) {
                entry("戻る"), entry("帰る。"), closeWindow()});
   ASSERT_EQ(seen.size(), 7u);
   EXPECT_EQ(seen[1].mode, 2);
-  EXPECT_EQ(labelsOf(seen[1]), (std::vector<std::string>{"宝箱を買う", "罠を買う", "お宝を買う",
-                                                         "モンスターを売る", "アイテムを売る",
-                                                         "帰る。"}));
+  EXPECT_EQ(labelsOf(seen[1]),
+            (std::vector<std::string>{"宝箱を買う", "罠を買う", "お宝を買う", "モンスターを売る",
+                                      "アイテムを売る", "帰る。"}));
   EXPECT_EQ(seen[2].mode, 3);
   EXPECT_EQ(seen[3].text, traderLines()[kLineNoMoney]);
   EXPECT_EQ(seen[4].mode, 3) << "the list again";
@@ -78,8 +78,8 @@ TEST_F(TownScreensTest, SellingAMonsterFromTheRoster) {
   ASSERT_EQ(seen.size(), 5u);
   EXPECT_EQ(seen[3].text, traderLines()[kLineDealDone]);
   EXPECT_EQ(hut.count, 1);
-  EXPECT_EQ(hero.money, money + sold.picture * 10 + sold.level * 20 + sold.size * 10 +
-                            sold.friendship / 2);
+  EXPECT_EQ(hero.money,
+            money + sold.picture * 10 + sold.level * 20 + sold.size * 10 + sold.friendship / 2);
 }
 
 TEST_F(TownScreensTest, InformationListsAndTheWayBack) {

@@ -1,11 +1,12 @@
 // The trader's deals, her lines and the scenes of a visit.
+#include "flow/trader.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "flow/states.h"
 #include "flow/town_fixture.h"
-#include "flow/trader.h"
 
 namespace {
 
@@ -28,7 +29,8 @@ TEST_F(TraderTest, HerLinesAreTheShopsOwn) {
   const std::vector<std::string>& l = traderLines();
   ASSERT_EQ(l.size(), 10u);
   EXPECT_EQ(toUtf8(l[0]), "＞スサ\rよう、小僧。元気か？");
-  EXPECT_EQ(toUtf8(l[kLineNoMoney]), "＞スサ\r金がねぇだと・・・\r顔を洗って出直して来な！！ (please click!)");
+  EXPECT_EQ(toUtf8(l[kLineNoMoney]),
+            "＞スサ\r金がねぇだと・・・\r顔を洗って出直して来な！！ (please click!)");
   EXPECT_EQ(toUtf8(l[kLineCannotHold]), "＞スサ\rおっと、これ以上は持てねぇよ。 (please click!)");
   EXPECT_EQ(toUtf8(l[kLineDealDone]), "＞スサ\rいつもありがとよ。 (please click!)");
   EXPECT_EQ(toUtf8(shopLabels()[5]), "帰る。");
@@ -73,7 +75,8 @@ TEST_F(TraderTest, OneOfEachTreasure) {
   } cases[] = {
       {"in store", [] { stock.items[4] = 1; }},
       {"worn", [] { hero.equipped = 4; }},
-      {"on show", [] {
+      {"on show",
+       [] {
          dungeon.rooms[1][3].box = 0;
          dungeon.rooms[1][3].treasure = 4;
        }},

@@ -11,8 +11,7 @@ int ignoreError(Display*, XErrorEvent*) { return 0; }
 
 }  // namespace
 
-TXWindowImage::TXWindowImage(const std::string& display)
-    : display_(XOpenDisplay(display.c_str())) {
+TXWindowImage::TXWindowImage(const std::string& display) : display_(XOpenDisplay(display.c_str())) {
   XSetErrorHandler(ignoreError);
 }
 

@@ -1,7 +1,7 @@
 // The town's path under a real X server, clicked with a real pointer: the game itself, driven
 // by xdotool from the runner's scripts, shows the same screens as the headless run of them.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -115,7 +115,8 @@ class XvfbTownTest : public RunFolderTest {
   }
 
   bool xdotool(const std::string& args) {
-    const std::string cmd = "DISPLAY=" + server_.display() + " xdotool " + args + " >/dev/null 2>&1";
+    const std::string cmd =
+        "DISPLAY=" + server_.display() + " xdotool " + args + " >/dev/null 2>&1";
     return std::system(cmd.c_str()) == 0;
   }
 
@@ -148,11 +149,13 @@ class XvfbTownTest : public RunFolderTest {
         // What the window showed instead, beside the reference (the folder stays on failure).
         std::ofstream ppm(dir / ("x_" + s.reference + ".ppm"), std::ios::binary);
         ppm << "P6\n792 616\n255\n";
-        ppm.write(reinterpret_cast<const char*>(shown.data()), static_cast<std::streamsize>(shown.size()));
+        ppm.write(reinterpret_cast<const char*>(shown.data()),
+                  static_cast<std::streamsize>(shown.size()));
         size_t differ = 0;
-        for (size_t b = 0; b < shown.size() && b < want.rgb.size(); ++b) differ += shown[b] != want.rgb[b];
-        why = "line " + std::to_string(s.line) + ": the window never showed " + s.reference +
-              " (" + std::to_string(differ) + " bytes differ)";
+        for (size_t b = 0; b < shown.size() && b < want.rgb.size(); ++b)
+          differ += shown[b] != want.rgb[b];
+        why = "line " + std::to_string(s.line) + ": the window never showed " + s.reference + " (" +
+              std::to_string(differ) + " bytes differ)";
         return static_cast<int>(n);
       }
       const std::string at = std::to_string(window.x + s.x) + " " + std::to_string(window.y + s.y);
@@ -194,9 +197,7 @@ TEST_F(XvfbTownTest, TheSamePathClickedWithARealPointerGivesTheSameScreens) {
     std::string shooting;
     const std::vector<TStep> steps = stepsOf(scriptPath(script), tag, shooting);
     ASSERT_FALSE(steps.empty());
-    {
-      std::ofstream(dir / (tag + ".txt")) << shooting;
-    }
+    { std::ofstream(dir / (tag + ".txt")) << shooting; }
     std::string out;
     const std::string cmd = "cd '" + dir.string() + "' && '" + VELMOR_RUN_BIN + "' --script " +
                             tag + ".txt --game-dir . 2>&1";

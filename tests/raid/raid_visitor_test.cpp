@@ -1,8 +1,9 @@
 // The visitor's arrival scene and what turning it away costs the day.
+#include "raid/raid_visitor.h"
+
 #include <gtest/gtest.h>
 
 #include "flow/town_fixture.h"
-#include "raid/raid_visitor.h"
 #include "platform/random.h"
 
 namespace {

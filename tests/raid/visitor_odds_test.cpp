@@ -1,9 +1,10 @@
 // The guest stages, the odds of each kind of visitor and the numbers that may come.
+#include "raid/visitor_odds.h"
+
 #include <gtest/gtest.h>
 
 #include "flow/town_fixture.h"
 #include "raid/raid_visitor.h"
-#include "raid/visitor_odds.h"
 
 namespace {
 
@@ -20,8 +21,8 @@ class VisitorOddsTest : public TownTest {
 TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
   struct TCase {
     int64_t n, d, want;
-  } cases[] = {{765, 10, 76}, {775, 10, 78}, {764, 10, 76}, {766, 10, 77}, {-765, 10, -76},
-               {-775, 10, -78}, {5, 10, 0}, {15, 10, 2}, {100, 100, 1}};
+  } cases[] = {{765, 10, 76},   {775, 10, 78}, {764, 10, 76}, {766, 10, 77}, {-765, 10, -76},
+               {-775, 10, -78}, {5, 10, 0},    {15, 10, 2},   {100, 100, 1}};
   for (const TCase& c : cases) EXPECT_EQ(roundHalfEven(c.n, c.d), c.want) << c.n << "/" << c.d;
 }
 
@@ -30,10 +31,9 @@ TEST(VisitorOdds, SharesMoveWithTheFame) {
     int64_t fame;
     int32_t p10, p11, p20, p21;
   } cases[] = {
-      {0, 80, 10, 30, 10},
-      {1000, 10, 45, 10, 20},
-      {50, 76, 12, 29, 10},    // 76.5 and 11.75 and 10.5: halves to even
-      {150, 70, 15, 27, 12},   // 69.5 -> 70, 15.25 -> 15, 11.5 -> 12
+      {0, 80, 10, 30, 10},   {1000, 10, 45, 10, 20},
+      {50, 76, 12, 29, 10},   // 76.5 and 11.75 and 10.5: halves to even
+      {150, 70, 15, 27, 12},  // 69.5 -> 70, 15.25 -> 15, 11.5 -> 12
       {100, 73, 14, 28, 11},
   };
   for (const TCase& c : cases) {
@@ -61,10 +61,10 @@ TEST_F(VisitorOddsTest, GuestLevelByStageReputationAndTreasures) {
     bool star_chart_shown, stone_shown;
     int32_t want;
   } cases[] = {
-      {4, 21, false, false, 0},   {4, 20, false, false, -1}, {7, 131, true, false, 1},
-      {7, 131, false, false, -1}, {7, 130, true, false, -1}, {8, 131, false, false, 1},
-      {11, 201, false, false, 2}, {11, 200, false, false, -1}, {14, 351, false, true, 3},
-      {14, 351, false, false, -1}, {5, 999, true, true, -1}, {0, 999, false, false, -1},
+      {4, 21, false, false, 0},    {4, 20, false, false, -1},   {7, 131, true, false, 1},
+      {7, 131, false, false, -1},  {7, 130, true, false, -1},   {8, 131, false, false, 1},
+      {11, 201, false, false, 2},  {11, 200, false, false, -1}, {14, 351, false, true, 3},
+      {14, 351, false, false, -1}, {5, 999, true, true, -1},    {0, 999, false, false, -1},
   };
   for (const TCase& c : cases) {
     newGame();
@@ -99,14 +99,14 @@ TEST(VisitorNumbers, RangeByStageAndGuestLevel) {
     int32_t stage, reputation;
     TNumberRange want;
   } cases[] = {
-      {-1, kVisitorThief, 0, 19, {0, 0}},      {-1, kVisitorMonster, 4, 20, {0, 1}},
-      {-1, kVisitorAdventurer, 5, 0, {1, 2}},  {-1, kVisitorThief, 8, 0, {1, 2}},
-      {-1, kVisitorThief, 9, 0, {3, 6}},       {-1, kVisitorThief, 11, 0, {3, 6}},
-      {-1, kVisitorMonster, 12, 0, {4, 8}},    {-1, kVisitorMonster, 14, 0, {4, 8}},
-      {-1, kVisitorMonster, 15, 0, {7, 9}},    {-1, kVisitorMonster, 16, 0, {0, 0}},
-      {0, kVisitorGuest, 4, 0, {0, 0}},        {2, kVisitorGuest, 11, 0, {2, 2}},
-      {0, kVisitorThief, 4, 0, {0, 1}},        {1, kVisitorMonster, 8, 0, {1, 3}},
-      {2, kVisitorAdventurer, 11, 0, {3, 6}},  {3, kVisitorThief, 14, 0, {4, 8}},
+      {-1, kVisitorThief, 0, 19, {0, 0}},     {-1, kVisitorMonster, 4, 20, {0, 1}},
+      {-1, kVisitorAdventurer, 5, 0, {1, 2}}, {-1, kVisitorThief, 8, 0, {1, 2}},
+      {-1, kVisitorThief, 9, 0, {3, 6}},      {-1, kVisitorThief, 11, 0, {3, 6}},
+      {-1, kVisitorMonster, 12, 0, {4, 8}},   {-1, kVisitorMonster, 14, 0, {4, 8}},
+      {-1, kVisitorMonster, 15, 0, {7, 9}},   {-1, kVisitorMonster, 16, 0, {0, 0}},
+      {0, kVisitorGuest, 4, 0, {0, 0}},       {2, kVisitorGuest, 11, 0, {2, 2}},
+      {0, kVisitorThief, 4, 0, {0, 1}},       {1, kVisitorMonster, 8, 0, {1, 3}},
+      {2, kVisitorAdventurer, 11, 0, {3, 6}}, {3, kVisitorThief, 14, 0, {4, 8}},
   };
   for (const TCase& c : cases)
     EXPECT_EQ(visitorNumberRange(c.g, c.kind, c.stage, c.reputation), c.want)

@@ -1,11 +1,12 @@
 // What the catalogs list and the labels of their pages.
+#include "screens/catalog_list.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <vector>
 
 #include "flow/town_fixture.h"
-#include "screens/catalog_list.h"
 #include "screens/screen_texts.h"
 
 namespace {
@@ -30,8 +31,8 @@ class CatalogListTest : public TownTest {
 TEST_F(CatalogListTest, TheTraderOffersMoreAsTheStoryGoesOn) {
   struct TCase {
     int32_t stage, boxes, traps, treasures;
-  } cases[] = {{0, 4, 3, 2},    {4, 4, 3, 2},    {5, 8, 7, 4},      {8, 8, 7, 4},
-               {9, 12, 11, 6},  {11, 12, 11, 6}, {12, 16, 17, 8},   {14, 16, 17, 8},
+  } cases[] = {{0, 4, 3, 2},     {4, 4, 3, 2},    {5, 8, 7, 4},    {8, 8, 7, 4},
+               {9, 12, 11, 6},   {11, 12, 11, 6}, {12, 16, 17, 8}, {14, 16, 17, 8},
                {15, 20, 20, 10}, {17, 20, 20, 10}};
   for (const TCase& c : cases) {
     hero.stage = c.stage;

@@ -1,9 +1,10 @@
 // What the catalog panels say about each kind of entry, and the prices of a sale.
+#include "screens/catalog_panel.h"
+
 #include <gtest/gtest.h>
 
 #include "flow/town_fixture.h"
 #include "screens/catalog_list.h"
-#include "screens/catalog_panel.h"
 #include "screens/sale_prices.h"
 
 namespace {
@@ -56,9 +57,10 @@ TEST_F(CatalogPanelTest, TreasureHoldingInStoreWornOnShowOrNot) {
     const size_t at = t.find("所持状況：");
     return t.substr(at, t.find('\r', at) - at);
   };
-  EXPECT_EQ(toUtf8(panelOf(kListTreasures, {sj("銀の指輪")}).properties),
-            "性能\rＨＰ補正：1pt\rＳＰ補正：2pt\rＡＴＣ補正：3pt\rＤＥＦ補正：5pt\rＳＰＤ補正：4pt\r"
-            "評価値：30pt\r\r所持状況：持っていない\r所持金：300円");
+  EXPECT_EQ(
+      toUtf8(panelOf(kListTreasures, {sj("銀の指輪")}).properties),
+      "性能\rＨＰ補正：1pt\rＳＰ補正：2pt\rＡＴＣ補正：3pt\rＤＥＦ補正：5pt\rＳＰＤ補正：4pt\r"
+      "評価値：30pt\r\r所持状況：持っていない\r所持金：300円");
   dungeon.rooms[0][0].box = 0;
   dungeon.rooms[0][0].treasure = 5;
   EXPECT_EQ(holding(), "所持状況：配置中");

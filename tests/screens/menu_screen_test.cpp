@@ -1,4 +1,6 @@
 // The common menu screen's message panel, side labels, room panels and dungeon frame.
+#include "screens/menu_screen.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -6,7 +8,6 @@
 #include "flow/town_fixture.h"
 #include "gfx/text_draw.h"
 #include "screens/dungeon_screen.h"
-#include "screens/menu_screen.h"
 #include "screens/room_panels.h"
 #include "screens/screen_areas.h"
 

@@ -1,11 +1,12 @@
 // The day's status text and the bar of tomorrow's visitors.
+#include "screens/status_panel.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "flow/town_fixture.h"
 #include "screens/screen_areas.h"
-#include "screens/status_panel.h"
 
 namespace {
 
@@ -36,11 +37,23 @@ TEST_F(StatusPanelTest, TheTextShowsTheHeroAndTheDungeon) {
   item_table[4].rating = 25;
   dungeon.rooms[0][0].box = 0;
   dungeon.rooms[0][0].treasure = 4;
-  const std::vector<std::string> want{
-      "　聖暦920年2月3日", "", "ロスカル・ノア", "LV : 1", "HP : 30/50", "SP : 2/5",
-      "攻撃力 : 10 + (3)", "防御力 : 10 + (0)", "素早さ : 10 + (0)", "経験値 : 42 / 100", "",
-      "装備品 : なし", "所持金 : 1234円", "", "ダンジョンのステータス", "お店の評判 : 17+25",
-      "魔王の怒り : 9"};
+  const std::vector<std::string> want{"　聖暦920年2月3日",
+                                      "",
+                                      "ロスカル・ノア",
+                                      "LV : 1",
+                                      "HP : 30/50",
+                                      "SP : 2/5",
+                                      "攻撃力 : 10 + (3)",
+                                      "防御力 : 10 + (0)",
+                                      "素早さ : 10 + (0)",
+                                      "経験値 : 42 / 100",
+                                      "",
+                                      "装備品 : なし",
+                                      "所持金 : 1234円",
+                                      "",
+                                      "ダンジョンのステータス",
+                                      "お店の評判 : 17+25",
+                                      "魔王の怒り : 9"};
   EXPECT_EQ(linesOf(statusText()), want);
 
   hero.equipped = 4;
@@ -70,11 +83,11 @@ TEST(BarX, SharesRoundHalvesToEven) {
   EXPECT_EQ(barX(0), 0);
   EXPECT_EQ(barX(50), 130);
   EXPECT_EQ(barX(80), 208);
-  EXPECT_EQ(barX(5), 13);   // 13.0
+  EXPECT_EQ(barX(5), 13);  // 13.0
   EXPECT_EQ(barX(15), 39);
   EXPECT_EQ(barX(25), 65);
   EXPECT_EQ(barX(35), 91);
-  EXPECT_EQ(barX(1), 3);    // 2.6
+  EXPECT_EQ(barX(1), 3);  // 2.6
   EXPECT_EQ(barX(100), 260);
 }
 
