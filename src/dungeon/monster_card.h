@@ -1,0 +1,25 @@
+#pragma once
+// The card of one monster of a monster list: its picture, HP and SP gauges and figures in the
+// central panel, its description in the message panel.
+#include <cstdint>
+#include <string>
+
+#include "gfx/picture.h"
+#include "state/table_records.h"
+
+// The monster kind just captured, offered after the roster entries in the release list of a
+// full hut (input mode 13); the capture screen sets it.
+extern int32_t spare_monster_kind;
+
+// Which monster entry e of the page in force shows: the roster index, or hut.count and above
+// for the spare kind; -1 when nothing is shown. waiting_only counts only monsters that lie in
+// no room.
+int32_t monsterCardIndex(int32_t entry, bool waiting_only);
+
+// The card's text for a monster; status is the word after the name ("" or "　：▼配置中"...).
+std::string monsterCardText(const TMonsterData& m, const std::string& status);
+
+// Restores the card area from base, clears the message panel, and for entries 0..5 draws the
+// card (input modes 11, 13 and 14).
+void drawMonsterCard(TPicture& picture, const TPicture& base, int32_t entry, bool waiting_only,
+                     int32_t spare_kind);

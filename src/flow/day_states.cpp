@@ -1,0 +1,104 @@
+// State 9, the day's status screen, and state 10, the day menu.
+#include "flow/day_menu.h"
+#include "flow/flow_screen.h"
+#include "flow/main_state_machine.h"
+#include "flow/states.h"
+#include "gfx/effects.h"
+#include "gfx/present.h"
+#include "input/waits.h"
+#include "screens/menu_screen.h"
+#include "screens/screen_texts.h"
+#include "screens/status_panel.h"
+#include "shell/globals.h"
+#include "state/game_state.h"
+#include "text/cp932.h"
+
+const std::vector<std::string>& dayMenuLabels() {
+  static const std::vector<std::string> labels{
+      sj("アイテム屋へ行く"), sj("遺跡に宝探し"), sj("モンスターの捕獲"),
+      sj("アイツの所へ行く"), sj("散歩"),         sj("情報を見る"),
+      sj("増改築"),           sj("店を開店する"), sj("セーブする"),
+  };
+  return labels;
+}
+
+const std::vector<std::string>& dayMenuLines() {
+  static const std::vector<std::string> lines{
+      sj("＞ロスカル\rさて、どうしたものか・・・"),
+      sj("＞ロスカル\rよし、買い付けに行こう。"),
+      sj("＞ロスカル\r宝探しも乙だな。"),
+      sj("＞ロスカル\r体調は万全か？"),
+      sj("＞ロスカル\r・・・アイツか。"),
+      sj("＞ロスカル\rたまには散歩も悪くない。"),
+      sj("＞ロスカル\rアイテムや魔物の様子を確認するか。"),
+      sj("＞ロスカル\rダンジョンの手入れもしないとな・・・"),
+      sj("＞ロスカル\rさぁ、そろそろ開店しないとな。"),
+      sj("＞ロスカル\r記憶に留めるか・・・"),
+  };
+  return lines;
+}
+
+std::string staminaOutText() { return sj("＞ロスカル\rおいおい、スタミナ切れだ・・・"); }
+
+bool staminaRefuses(int32_t sp, int32_t choice) { return sp <= 0 && choice <= 4; }
+
+int32_t dayMenuNextState(int32_t choice) {
+  switch (choice) {
+    case 0:
+      return kStateTrader;
+    case 5:
+      return kStateInformation;
+    case 8:
+      return kStateSaveNo;
+    // The treasure hunt, the capture, the mentor, the walk, construction and opening the shop
+    // come with their own screens; until then their entries leave the menu as it is.
+    default:
+      return kStateDayMenuNo;
+  }
+}
+
+void setInformationLabels() {
+  clearSideLabels();
+  side_labels[0] = sj("罠の確認");
+  side_labels[1] = sj("宝箱の確認");
+  side_labels[2] = sj("お宝の確認");
+  side_labels[3] = sj("魔物の確認");
+  side_labels[8] = sj("戻る");
+}
+
+TAfter stateDayStatus() {
+  playMusic(0);
+  drawMenuBackground(base_picture, 0, 0, kTownFrame);
+  drawStatusPanel(base_picture);
+  bm_slideDraw(base_picture, back_picture, 2, 60, {0, 0, kClientWidth, kClientHeight},
+               back_picture);
+  main_state = kStateDayMenuNo;
+  return TAfter::AtOnce;
+}
+
+TAfter stateDayMenu() {
+  back_picture.copyRect({0, 0, kClientWidth, kClientHeight}, base_picture,
+                        {0, 0, kClientWidth, kClientHeight});
+  const std::vector<std::string>& labels = dayMenuLabels();
+  drawSideLabels(back_picture, labels, 8);
+  presentPicture(back_picture);
+
+  const std::vector<std::string>& lines = dayMenuLines();
+  for (size_t i = 0; i < message_lines.size(); ++i)
+    message_lines[i] = i < lines.size() ? lines[i] : std::string();
+  enterSideMenu(labels, 8);
+  if (!WaitChoice(1)) return TAfter::Present;
+
+  const int32_t choice = menuChoice();
+  if (staminaRefuses(hero.sp, choice)) {
+    messageWait(staminaOutText());
+    return TAfter::AtOnce;
+  }
+  const int32_t next = dayMenuNextState(choice);
+  if (next == kStateInformation) {
+    setInformationLabels();
+    drawMenuBackground(base_picture, 0, 0, kTownFrame);
+  }
+  main_state = next;
+  return TAfter::Present;
+}

@@ -1,0 +1,47 @@
+#include "flow/screen_panels.h"
+
+#include "dungeon/monster_card.h"
+#include "gfx/text_draw.h"
+#include "input/hut_summary.h"
+#include "input/mode_hooks.h"
+#include "screens/catalog_list.h"
+#include "screens/catalog_panel.h"
+#include "screens/menu_screen.h"
+#include "screens/room_panels.h"
+#include "screens/screen_areas.h"
+#include "screens/screen_texts.h"
+#include "shell/globals.h"
+#include "state/game_state.h"
+
+void drawHutSummary() {
+  back_picture.copyRect({0, 0, back_picture.width(), back_picture.height()}, base_picture,
+                        {0, 0, base_picture.width(), base_picture.height()});
+  drawSideLabels(back_picture, side_labels, 8);
+  TFont font;
+  font.size = 17;
+  font.color = kWhite;
+  const std::string text = hutSummaryText(hut.capacity, hut.count, feedTotal(), hut.tax);
+  bm_edgeTextDraw(text, kCentralPanel, back_picture, font, kBlack);
+}
+
+void installScreenPanels() {
+  const auto lines = [](int32_t i) {
+    drawMessagePanel(back_picture, message_lines, static_cast<int32_t>(message_lines.size()) - 1,
+                     i);
+  };
+  setModePanel(1, lines);
+  setModePanel(2, lines);
+  setModePanel(3, [](int32_t i) { drawCatalogPanel(back_picture, base_picture, list_kind, i); });
+  setModePanel(6, [](int32_t i) { drawKnowledgePanel(back_picture, base_picture, i); });
+  setModePanel(8, [](int32_t i) { drawRoomKindPanel(back_picture, i); });
+  setModePanel(11, [](int32_t i) { drawMonsterCard(back_picture, base_picture, i, true, 0); });
+  setModePanel(13, [](int32_t i) {
+    drawMonsterCard(back_picture, base_picture, i, false, spare_monster_kind);
+  });
+  setModePanel(14, [](int32_t i) {
+    if (i == -1)
+      drawHutSummary();
+    else
+      drawMonsterCard(back_picture, base_picture, i, false, 0);
+  });
+}

@@ -1,0 +1,125 @@
+#include "flow/story_check.h"
+
+#include <array>
+
+#include "flow/flow_screen.h"
+#include "flow/main_state_machine.h"
+#include "flow/states.h"
+#include "gfx/present.h"
+#include "input/waits.h"
+#include "scene/adv_vars.h"
+#include "shell/globals.h"
+#include "state/game_state.h"
+#include "state/save_file.h"
+#include "state/save_slots.h"
+#include "text/cp932.h"
+
+namespace {
+
+constexpr int32_t kStopped = -1;
+
+// A stage that plays its scene once a condition holds, then moves on.
+struct TStoryStage {
+  const char* scene;
+  bool (*due)(const THeroStatus&);
+  bool clears_guest_points;
+};
+
+bool always(const THeroStatus&) { return true; }
+bool never(const THeroStatus&) { return false; }
+
+// Stages 0..15 by the story's table; 6 and 13 first play their side scene, 16 and 17 are the
+// ending and the last game over.
+const std::array<TStoryStage, 16>& storyStages() {
+  static const std::array<TStoryStage, 16> stages{{
+      {"プロローグ", always, false},
+      {nullptr, always, false},
+      {"story1-1", [](const THeroStatus& h) { return h.reputation >= 20; }, false},
+      {"story1-2", [](const THeroStatus& h) { return h.reputation >= 40; }, false},
+      {"story1-3", [](const THeroStatus& h) { return h.guest_points >= 150 && h.reputation >= 60; },
+       true},
+      {"story2-1", [](const THeroStatus& h) { return h.reputation >= 90; }, false},
+      {"story2-2", [](const THeroStatus& h) { return h.reputation >= 160 && placedAnywhere(13); },
+       false},
+      {nullptr, never, false},  // a raid that carries off treasure 13 moves on
+      {"story2-3", [](const THeroStatus& h) { return h.guest_points >= 300; }, true},
+      {"story3-1", [](const THeroStatus& h) { return h.reputation >= 200; }, false},
+      {"story3-2", [](const THeroStatus& h) { return h.reputation >= 230; }, false},
+      {"story3-3", [](const THeroStatus& h) { return h.guest_points >= 400; }, true},
+      {"story4-1", [](const THeroStatus& h) { return h.reputation >= 350; }, false},
+      {"story4-2", [](const THeroStatus& h) { return h.reputation >= 400 && placedAnywhere(18); },
+       false},
+      {"story4-3", [](const THeroStatus& h) { return h.guest_points >= 5 && treasureInUse(18); },
+       true},
+      {nullptr, never, false},  // winning in ruin 9 moves on
+  }};
+  return stages;
+}
+
+// Stage 6 and 13 open with a side scene, once.
+bool playSideScene(const TStoryServices& s, size_t index, const char* label) {
+  if (hero.side_seen[index] != 0) return true;
+  if (!s.play(sj(label))) return false;
+  hero.side_seen[index] = 1;
+  return true;
+}
+
+int32_t ending(const TStoryServices& s) {
+  if (!s.play(sj("エンディング1"))) return kStopped;
+  if (scene_vars.num[0] == 0) {
+    const int32_t slot = s.pick_ending_slot();
+    if (slot < 0) return kStopped;
+    resetForNewCycle();
+    saveGame(saveSlotPath(base_folder, slot));
+  }
+  return kStateDayStatus;
+}
+
+// The slot screen with all three slots, shown again until one is chosen.
+int32_t pickEndingSlot() {
+  for (;;) {
+    drawSlotScreen(back_picture);
+    std::array<std::string, kSlotCount> labels;
+    for (int32_t n = 0; n < kSlotCount; ++n)
+      labels[static_cast<size_t>(n)] = slotText(base_folder, n);
+    enterMenu(kSlotBoxes, labels);
+    presentPicture(back_picture);
+    if (!WaitChoice(0)) return -1;
+    const int32_t slot = endingSlot(slotPicked(click_result, choice_index));
+    if (slot >= 0) return slot;
+  }
+}
+
+}  // namespace
+
+int32_t storyCheck(const TStoryServices& s) {
+  stopSounds();
+  // The anger comes first: with both due, the demon lord ends the game.
+  if (hero.anger >= 100) return s.play(sj("ゲームオーバー1")) ? kStateTitlePicture : kStopped;
+  if (hero.money < 0) return s.play(sj("ゲームオーバー2")) ? kStateTitlePicture : kStopped;
+
+  const int32_t stage = hero.stage;
+  if (stage == 16) return ending(s);
+  if (stage == 17) return s.play(sj("ゲームオーバー3")) ? kStateTitlePicture : kStopped;
+  if (stage < 0 || stage > 15) return kStateDayStatus;
+
+  if (stage == 6 && !playSideScene(s, 0, "サイド0")) return kStopped;
+  if (stage == 13 && !playSideScene(s, 1, "サイド1")) return kStopped;
+  const TStoryStage& st = storyStages()[static_cast<size_t>(stage)];
+  if (st.due(hero)) {
+    if (st.scene != nullptr && !s.play(sj(st.scene))) return kStopped;
+    if (st.clears_guest_points) hero.guest_points = 0;
+    hero.stage = stage + 1;
+  }
+  return kStateDayStatus;
+}
+
+TStoryServices gameStoryServices() { return {playStory, pickEndingSlot}; }
+
+TAfter stateStoryCheck() {
+  const int32_t next = storyCheck(gameStoryServices());
+  if (next < 0) return TAfter::Present;  // the window closed: the loop ends
+  main_state = next;
+  // A game over goes to the title at once; the day's status follows after the usual pause.
+  return next == kStateTitlePicture ? TAfter::AtOnce : TAfter::Present;
+}

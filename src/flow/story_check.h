@@ -1,0 +1,22 @@
+#pragma once
+// The story check: after a new game or a load, after every day and month, and after the win
+// in ruin 9, it ends the game or plays the next story scene whose conditions hold.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+// How the check plays a scene and asks for the ending's save slot; the game uses the scene
+// player and the slot screen, tests their own.
+struct TStoryServices {
+  // Plays a story scene of "\data\base.adv"; false when the program stopped during it.
+  std::function<bool(const std::string& label_cp932)> play;
+  // The slot the ending saves into (0..2); -1 when the program stopped meanwhile.
+  std::function<int32_t()> pick_ending_slot;
+};
+
+// One pass of the check on the live game state. Gives the next main state: 1 (the title,
+// after a game over), 9 (the day's status), or -1 when the program stopped during a scene.
+int32_t storyCheck(const TStoryServices& services);
+
+// The services of the running game.
+TStoryServices gameStoryServices();

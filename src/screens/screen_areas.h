@@ -1,0 +1,13 @@
+#pragma once
+// The fixed areas of the common menu screen (right and bottom exclusive).
+#include "gfx/picture.h"
+
+inline constexpr TRect kBackgroundArea{60, 60, 732, 556};
+inline constexpr TRect kCharacterArea{20, 100, 220, 506};
+inline constexpr TRect kCentralPanel{242, 20, 542, 486};
+inline constexpr TRect kSideColumn{572, 20, 772, 486};
+inline constexpr TRect kMessagePanel{20, 506, 772, 606};
+inline constexpr int32_t kVisitorBarWidth = 260;
+inline constexpr int32_t kVisitorBarHeight = 36;
+inline constexpr int32_t kVisitorBarX = 262;
+inline constexpr int32_t kVisitorBarY = 430;

@@ -1,0 +1,84 @@
+#include "screens/status_panel.h"
+
+#include "gfx/text_draw.h"
+#include "gfx/text_masks.h"
+#include "raid/visitor_odds.h"
+#include "screens/screen_areas.h"
+#include "state/data_tables.h"
+#include "state/game_state.h"
+#include "state/save_slots.h"
+#include "text/cp932.h"
+
+namespace {
+
+std::string num(int64_t v) { return std::to_string(v); }
+
+std::string equippedName() {
+  const int32_t e = hero.equipped;
+  if (e < 0 || static_cast<size_t>(e) >= item_table.size()) return sj("なし");
+  return item_table[static_cast<size_t>(e)].name;
+}
+
+constexpr TColor kGuestNavy{0, 0, 128};
+constexpr TColor kMonsterGreen{0, 128, 0};
+constexpr TColor kThiefRed{255, 0, 0};
+constexpr TColor kAdventurerBlue{0, 0, 255};
+
+}  // namespace
+
+std::string statusText() {
+  const THeroStatus& h = hero;
+  std::string t;
+  const auto line = [&t](const std::string& s) { t += s + "\r"; };
+  line(sj("　") + dateText(h.day));
+  line("");
+  line(sj("ロスカル・ノア"));
+  line("LV : " + num(h.level));
+  line("HP : " + num(h.hp) + "/" + num(static_cast<int64_t>(h.hp_max) + h.hp_bonus));
+  line("SP : " + num(h.sp) + "/" + num(static_cast<int64_t>(h.sp_max) + h.sp_bonus));
+  line(sj("攻撃力 : ") + num(h.attack) + " + (" + num(h.attack_bonus) + ")");
+  line(sj("防御力 : ") + num(h.defence) + " + (" + num(h.defence_bonus) + ")");
+  line(sj("素早さ : ") + num(h.speed) + " + (" + num(h.speed_bonus) + ")");
+  line(sj("経験値 : ") + num(h.exp) + " / 100");
+  line("");
+  line(sj("装備品 : ") + equippedName());
+  line(sj("所持金 : ") + num(h.money) + sj("円"));
+  line("");
+  line(sj("ダンジョンのステータス"));
+  line(sj("お店の評判 : ") + num(h.reputation) + "+" + num(treasureReputation()));
+  line(sj("魔王の怒り : ") + num(h.anger));
+  return t;
+}
+
+int32_t barX(int32_t share) { return static_cast<int32_t>(roundHalfEven(26LL * share, 10)); }
+
+std::vector<TBarSegment> visitorBarSegments() {
+  if (guestLevel() == -1) {
+    const int32_t p10 = visitorOdds(10), p11 = visitorOdds(11);
+    return {{kMonsterGreen, 0, sj("魔")},
+            {kThiefRed, barX(p10), sj("盗")},
+            {kAdventurerBlue, barX(p10 + p11), sj("冒")}};
+  }
+  const int32_t p20 = visitorOdds(20), p21 = visitorOdds(21);
+  return {{kGuestNavy, 0, sj("ゲスト")},
+          {kMonsterGreen, barX(50), sj("魔")},
+          {kThiefRed, barX(p20 + 50), sj("盗")},
+          {kAdventurerBlue, barX(p20 + p21 + 50), sj("冒")}};
+}
+
+void drawStatusPanel(TPicture& picture) {
+  picture.font = TFont{};
+  picture.font.size = 18;
+  picture.font.color = kWhite;
+  bm_edgeTextDraw(statusText(), kCentralPanel, picture, picture.font, kBlack);
+
+  TPicture bar(kVisitorBarWidth, kVisitorBarHeight);
+  TFont label_font;
+  label_font.size = 15;
+  label_font.color = TColor{250, 250, 250};  // pure white is the transparent key
+  for (const TBarSegment& s : visitorBarSegments()) {
+    bar.fill({s.start_x, 0, kVisitorBarWidth, kVisitorBarHeight}, s.colour);
+    drawMask(bar, s.start_x, 3, *lineMask(label_font, s.label), label_font.color);
+  }
+  picture.draw(kVisitorBarX, kVisitorBarY, bar);
+}

@@ -1,0 +1,42 @@
+// The day menu's stamina rule and where its entries lead.
+#include "flow/day_menu.h"
+
+#include <gtest/gtest.h>
+
+#include "flow/town_fixture.h"
+
+namespace {
+
+TEST(DayMenu, TheStaminaRule) {
+  struct TCase {
+    int32_t sp, choice;
+    bool refused;
+  } cases[] = {
+      {0, 0, true},  {0, 1, true},  {0, 2, true},  {0, 3, true},
+      {0, 4, true},  {0, -1, true},  // a right click
+      {0, 5, false}, {0, 6, false}, {0, 7, false}, {0, 8, false},
+      {-2, 0, true}, {1, 0, false}, {1, 4, false}, {1, -1, false},
+  };
+  for (const TCase& c : cases)
+    EXPECT_EQ(staminaRefuses(c.sp, c.choice), c.refused) << c.sp << " " << c.choice;
+}
+
+TEST(DayMenu, EntriesLeadToTheirActivities) {
+  EXPECT_EQ(dayMenuNextState(0), 11);
+  EXPECT_EQ(dayMenuNextState(5), 70);
+  EXPECT_EQ(dayMenuNextState(8), 68);
+  // Right click, and the activities that have no screen yet: the menu stays.
+  for (int32_t c : {-1, 1, 2, 3, 4, 6, 7}) EXPECT_EQ(dayMenuNextState(c), 10) << c;
+}
+
+TEST(DayMenu, LabelsAndHoverLines) {
+  ASSERT_EQ(dayMenuLabels().size(), 9u);
+  ASSERT_EQ(dayMenuLines().size(), 10u);
+  EXPECT_EQ(toUtf8(dayMenuLabels()[0]), "アイテム屋へ行く");
+  EXPECT_EQ(toUtf8(dayMenuLabels()[8]), "セーブする");
+  EXPECT_EQ(toUtf8(dayMenuLines()[0]), "＞ロスカル\rさて、どうしたものか・・・");
+  EXPECT_EQ(toUtf8(dayMenuLines()[9]), "＞ロスカル\r記憶に留めるか・・・");
+  EXPECT_EQ(toUtf8(staminaOutText()), "＞ロスカル\rおいおい、スタミナ切れだ・・・");
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+// What the catalogs list and the labels of their pages.
+#include "screens/catalog_list.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+#include "flow/town_fixture.h"
+#include "screens/screen_texts.h"
+
+namespace {
+
+class CatalogListTest : public TownTest {
+ protected:
+  void SetUp() override {
+    TownTest::SetUp();
+    for (size_t k = 0; k < kStoreKinds; ++k) {
+      box_table[k].name = "box" + std::to_string(k);
+      trap_table[k].name = "trap" + std::to_string(k);
+      item_table[k].name = "item" + std::to_string(k);
+    }
+  }
+  std::vector<std::string> list(int32_t kind) {
+    std::vector<std::string> l{"left over"};
+    buildCatalogList(l, kind);
+    return l;
+  }
+};
+
+TEST_F(CatalogListTest, TheTraderOffersMoreAsTheStoryGoesOn) {
+  struct TCase {
+    int32_t stage, boxes, traps, treasures;
+  } cases[] = {{0, 4, 3, 2},     {4, 4, 3, 2},    {5, 8, 7, 4},    {8, 8, 7, 4},
+               {9, 12, 11, 6},   {11, 12, 11, 6}, {12, 16, 17, 8}, {14, 16, 17, 8},
+               {15, 20, 20, 10}, {17, 20, 20, 10}};
+  for (const TCase& c : cases) {
+    hero.stage = c.stage;
+    const std::vector<std::string> boxes = list(kListBoxes), traps = list(kListTraps),
+                                   treasures = list(kListTreasures);
+    ASSERT_EQ(boxes.size(), static_cast<size_t>(c.boxes)) << c.stage;
+    ASSERT_EQ(traps.size(), static_cast<size_t>(c.traps)) << c.stage;
+    ASSERT_EQ(treasures.size(), static_cast<size_t>(c.treasures)) << c.stage;
+    EXPECT_EQ(boxes.back(), "box" + std::to_string(c.boxes - 1));
+    EXPECT_EQ(treasures.front(), "item0");
+  }
+}
+
+TEST_F(CatalogListTest, RosterAndHeldTreasures) {
+  EXPECT_EQ(list(kListMonsters), (std::vector<std::string>{sj("ポヨン"), sj("ツノネズミ")}));
+  EXPECT_TRUE(list(kListHeldTreasures).empty());
+  stock.items[7] = 1;
+  stock.items[2] = 1;
+  EXPECT_EQ(list(kListHeldTreasures), (std::vector<std::string>{"item2", "item7"}));
+  EXPECT_TRUE(list(5).empty());
+  EXPECT_TRUE(list(-1).empty());
+}
+
+TEST(PageLabels, SixNamesThenThePageEntries) {
+  const auto labels = [](size_t count, int32_t page) {
+    std::vector<std::string> items;
+    for (size_t i = 0; i < count; ++i) items.push_back("n" + std::to_string(i));
+    std::array<std::string, 9> l;
+    l.fill("stale");
+    pageLabelsFor(items, page, l.data());
+    return std::vector<std::string>(l.begin(), l.end());
+  };
+  const std::string prev = sj("前ページ"), next = sj("次ページ"), back = sj("戻る");
+  using L = std::vector<std::string>;
+  EXPECT_EQ(labels(7, 0), (L{"n0", "n1", "n2", "n3", "n4", "n5", "", next, back}));
+  EXPECT_EQ(labels(7, 1), (L{"n6", "", "", "", "", "", prev, "", back}));
+  EXPECT_EQ(labels(6, 0), (L{"n0", "n1", "n2", "n3", "n4", "n5", "", "", back}));
+  EXPECT_EQ(labels(13, 1), (L{"n6", "n7", "n8", "n9", "n10", "n11", prev, next, back}));
+  EXPECT_EQ(labels(0, 0), (L{"", "", "", "", "", "", "", "", back}));
+}
+
+TEST_F(CatalogListTest, SetPageLabelsReadsTheListInForce) {
+  page_list = {"a", "b", "c", "d", "e", "f", "g"};
+  list_page = 1;
+  setPageLabels();
+  EXPECT_EQ(side_labels[0], "g");
+  EXPECT_EQ(side_labels[6], sj("前ページ"));
+  EXPECT_EQ(listItemOf(0), 6);
+  EXPECT_EQ(listItemOf(6), -1);
+  EXPECT_EQ(listItemOf(-1), -1);
+}
+
+}  // namespace
