@@ -21,12 +21,12 @@ std::string gamePath(const std::string& base, const std::string& relative_backsl
 }
 
 bool fileExists(const std::string& host_path) {
-  struct stat st {};
+  struct stat st{};
   return ::stat(host_path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 int64_t fileSize(const std::string& host_path) {
-  struct stat st {};
+  struct stat st{};
   if (::stat(host_path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
   return static_cast<int64_t>(st.st_size);
 }
@@ -36,7 +36,7 @@ bool readWholeFile(const std::string& host_path, std::vector<uint8_t>& out) {
   // Only a regular file: a folder opens for reading too, and its "size" is no size at all.
   const int fd = ::open(host_path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
-  struct stat st {};
+  struct stat st{};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
     return false;
