@@ -58,12 +58,18 @@ std::vector<std::string> takeVisitScenes() {
 
 namespace {
 
+// Money moves in 64 bits and stays in the int32 range: a save may hold any amount.
+void addMoney(int64_t amount) {
+  hero.money = static_cast<int32_t>(
+      std::clamp<int64_t>(static_cast<int64_t>(hero.money) + amount, INT32_MIN, INT32_MAX));
+}
+
 // Boxes and traps: bought one at a time up to the store's limit.
 TDeal buyCounted(int32_t price, uint8_t& held) {
   if (price > hero.money) return {kLineNoMoney, kStateList};
   if (held >= kStoreLimit) return {kLineCannotHold, kStateList};
   ++held;
-  hero.money -= price;
+  addMoney(-static_cast<int64_t>(price));
   return {kLineDealDone, kStateShopMenu};
 }
 
@@ -89,14 +95,13 @@ TDeal buyTreasure(int32_t k) {
   if (stock.items[static_cast<size_t>(k)] == 1 || hero.equipped == k || placedAnywhere(k))
     return {kLineCannotHold, kStateList};
   stock.items[static_cast<size_t>(k)] = 1;
-  hero.money -= price;
+  addMoney(-static_cast<int64_t>(price));
   return {kLineDealDone, kStateShopMenu};
 }
 
 TDeal sellMonster(int32_t k) {
   if (k < 0 || k >= hut.count) return {-1, kStateList};
-  const int64_t money = hero.money + monsterSalePrice(hut.monsters[static_cast<size_t>(k)]);
-  hero.money = static_cast<int32_t>(std::min<int64_t>(money, INT32_MAX));
+  addMoney(monsterSalePrice(hut.monsters[static_cast<size_t>(k)]));
   removeMonster(k);
   return {kLineDealDone, kStateShopMenu};
 }
@@ -105,6 +110,6 @@ TDeal sellTreasure(int32_t k) {
   const int32_t t = heldTreasureAt(k);
   if (t < 0) return {-1, kStateList};
   stock.items[static_cast<size_t>(t)] = 0;
-  hero.money += treasureSalePrice(item_table[static_cast<size_t>(t)].price);
+  addMoney(treasureSalePrice(item_table[static_cast<size_t>(t)].price));
   return {kLineDealDone, kStateShopMenu};
 }

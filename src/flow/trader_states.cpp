@@ -1,4 +1,6 @@
 // States 11 to 19: the trader's shop, its lists and its deals.
+#include <cstdint>
+
 #include "flow/flow_screen.h"
 #include "flow/main_state_machine.h"
 #include "flow/states.h"
@@ -66,7 +68,7 @@ TAfter stateTraderArrive() {
   drawSideLabels(base_picture, shopLabels(), 5);
   bm_slideDraw(base_picture, back_picture, 3, 60, kWholeScreen, back_picture);
   if (!running) return TAfter::Present;
-  ++hero.shop_visits;
+  if (hero.shop_visits < INT32_MAX) ++hero.shop_visits;  // a save may hold any count
   --hero.sp;
   main_state = kStateShopMenu;
   return TAfter::Present;

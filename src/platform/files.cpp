@@ -33,15 +33,30 @@ int64_t fileSize(const std::string& host_path) {
 
 bool readWholeFile(const std::string& host_path, std::vector<uint8_t>& out) {
   out.clear();
-  std::ifstream in(host_path, std::ios::binary);
-  if (!in) return false;
-  in.seekg(0, std::ios::end);
-  const std::streamoff n = in.tellg();
-  if (n < 0) return false;
-  in.seekg(0);
-  out.resize(static_cast<size_t>(n));
-  if (n > 0) in.read(reinterpret_cast<char*>(out.data()), n);
-  return static_cast<bool>(in) || in.eof();
+  // Only a regular file: a folder opens for reading too, and its "size" is no size at all.
+  const int fd = ::open(host_path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st{};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return false;
+  }
+  out.resize(static_cast<size_t>(st.st_size));
+  size_t done = 0;
+  bool ok = true;
+  while (done < out.size()) {
+    const ssize_t n = ::read(fd, out.data() + done, out.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ok = n == 0;  // a file that shrank while read gives what it still held
+      break;
+    }
+    done += static_cast<size_t>(n);
+  }
+  ::close(fd);
+  out.resize(done);
+  if (!ok) out.clear();
+  return ok;
 }
 
 bool readFileRange(const std::string& host_path, uint64_t offset, uint64_t size,

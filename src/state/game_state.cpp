@@ -1,6 +1,7 @@
 #include "state/game_state.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/platform.h"
 #include "state/data_tables.h"
@@ -128,10 +129,11 @@ bool treasureInUse(int32_t treasure) {
 }
 
 int32_t feedTotal() {
-  int32_t total = 0;
+  // Summed wide: a save may hold any feed values, and their sum must not overflow.
+  int64_t total = 0;
   const int32_t count = std::min<int32_t>(hut.count, kRosterSlots);
   for (int32_t i = 0; i < count; ++i) total += hut.monsters[static_cast<size_t>(i)].feed;
-  return total;
+  return static_cast<int32_t>(std::clamp<int64_t>(total, INT32_MIN, INT32_MAX));
 }
 
 int32_t treasureReputation() {

@@ -26,7 +26,7 @@ bool removeMonster(int32_t index);
 bool placedAnywhere(int32_t treasure);
 // True when the treasure is in store, placed in a room, or worn by the hero.
 bool treasureInUse(int32_t treasure);
-// Monthly feed of the roster's monsters 0..count-1.
+// Monthly feed of the roster's monsters 0..count-1, held to the int32 range.
 int32_t feedTotal();
 // Sum of the rating of every treasure lying in a room, at most 500.
 int32_t treasureReputation();

@@ -120,6 +120,28 @@ TEST_F(TraderTest, SellingMonstersAndTreasures) {
   EXPECT_EQ(sellTreasure(0).line, -1);  // nothing left to sell
 }
 
+// A save may hold any amount of money: a deal near either end of the range stops there.
+TEST_F(TraderTest, MoneyStaysInRangeWhateverTheSaveHeld) {
+  hut.monsters[1].level = 10;
+  stock.items[9] = 1;
+  item_table[2].price = -100;  // a broken table
+  struct TCase {
+    const char* deal;
+    int32_t money_before;
+    TDeal (*run)();
+    int32_t money_after;
+  } cases[] = {
+      {"treasure sold", INT32_MAX - 10, [] { return sellTreasure(0); }, INT32_MAX},
+      {"monster sold", INT32_MAX - 10, [] { return sellMonster(1); }, INT32_MAX},
+      {"negative price", INT32_MAX - 10, [] { return buyTreasure(2); }, INT32_MAX},
+  };
+  for (const TCase& c : cases) {
+    hero.money = c.money_before;
+    EXPECT_EQ(c.run(), done()) << c.deal;
+    EXPECT_EQ(hero.money, c.money_after) << c.deal;
+  }
+}
+
 TEST_F(TraderTest, AVisitPlaysAtMostOneOfHerScenesAndTheNewArrivals) {
   struct TCase {
     int32_t visits, stage;

@@ -109,6 +109,12 @@ TEST_F(GameStateTest, FeedAndEquipment) {
   EXPECT_EQ(feedTotal(), 6 + 4);
   hut.count = 0;
   EXPECT_EQ(feedTotal(), 0);
+  // Feeds as a save may hold them: the total stops at the range's end instead of overflowing.
+  hut.count = 3;
+  for (size_t i = 0; i < 3; ++i) hut.monsters[i].feed = INT32_MAX - 1;
+  EXPECT_EQ(feedTotal(), INT32_MAX);
+  for (size_t i = 0; i < 3; ++i) hut.monsters[i].feed = INT32_MIN + 1;
+  EXPECT_EQ(feedTotal(), INT32_MIN);
 
   item_table[2] = TItemData{"", "", 5, 6, 7, 8, 9, 0, 0};
   hero.equipped = 2;
