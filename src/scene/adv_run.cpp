@@ -110,20 +110,27 @@ void ADVrun(TPicture& back, TPicture& base, TAdvVars& vars, const std::string& l
     return;
   }
   startState(back, base, vars, path);
+  std::unique_ptr<Tnoty> player;
   adv.saved_handlers = currentHandlers();
   setHandlers({[](TMouseButton b, int32_t x, int32_t y) { ADVMouseUp(b, x, y); },
                [](bool, int32_t x, int32_t y) { ADVMouseMove(x, y); }});
+  // However the scene ends, an error escaping a command included, everything is put back.
+  struct TSceneEnd {
+    TPicture& back;
+    TPicture& base;
+    std::unique_ptr<Tnoty>& player;
+    ~TSceneEnd() { endScene(back, base, player); }
+  } scene_end{back, base, player};
   adv.scene_wait = kSceneWaitNone;
   adv.scene_running = 1;
   adv.text_buffer.clear();
   if (vars.player_name.empty()) advStoreText(vars.player_name, sj("プレイヤー"));
-  auto player = std::make_unique<Tnoty>();
+  player = std::make_unique<Tnoty>();
   adv.scene_player = player.get();
 
   loadLines(path);
   if (!isSceneFile(adv.lines)) {
     showMessage(sj("このファイルはＡＤＶファイルではありません。"));
-    endScene(back, base, player);
     return;
   }
   // base_picture gets the screen from before the scene, for "@setbackbmp".
@@ -138,5 +145,4 @@ void ADVrun(TPicture& back, TPicture& base, TAdvVars& vars, const std::string& l
   } catch (const TScriptError& e) {
     reportScriptError(e, adv.line_index);
   }
-  endScene(back, base, player);
 }

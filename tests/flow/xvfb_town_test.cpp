@@ -71,6 +71,9 @@ class XvfbTownTest : public RunFolderTest {
     RunFolderTest::SetUp();
     x_dir_ = dir / "x";
     std::filesystem::create_directories(x_dir_);
+    // Private to us, so the game takes its lock here and not beside another running copy.
+    std::filesystem::permissions(x_dir_, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::replace);
     std::filesystem::create_directory_symlink(std::string(VELMOR_GAME_DIR) + "/data",
                                               x_dir_ / "data");
   }

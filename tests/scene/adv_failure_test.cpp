@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <stdexcept>
 
 #include "input/handlers.h"
 #include "platform/files.h"
@@ -112,6 +113,14 @@ TEST_F(SceneFailures, RunningPastTheLastLineIsAScriptError) {
   EXPECT_NE(messages()[0].find("最後の行を越えました"), std::string::npos);
   EXPECT_EQ(vars.num[0], 1);
   expectEndedEarly("past the end");
+}
+
+TEST_F(SceneFailures, AnErrorEscapingTheLoopStillPutsEverythingBack) {
+  writeScene("t.adv", "@filename data\n@startline\n@wait 1000\n@hen $num9 =1\n@endline\n");
+  hp->setSleepHook([](uint32_t) { throw std::runtime_error("out of memory"); });
+  EXPECT_THROW(ADVrun(back, base, vars, "", gamePathOf("t.adv")), std::runtime_error);
+  hp->setSleepHook({});
+  expectEndedEarly("escaping error");
 }
 
 TEST_F(SceneFailures, FilesThatAreNoSceneFiles) {
