@@ -3,6 +3,7 @@
 #include "gfx/pack.h"
 #include "gfx/text_draw.h"
 #include "screens/catalog_list.h"
+#include "screens/screen_areas.h"
 #include "shell/globals.h"
 #include "state/data_tables.h"
 #include "state/game_state.h"
@@ -12,12 +13,8 @@ int32_t spare_monster_kind = 0;
 
 namespace {
 
-constexpr TRect kCardArea{242, 20, 542, 486};
-constexpr TRect kCardFrame{257, 35, 417, 245};
-constexpr TRect kCardText{262, 260, 532, 476};
 constexpr TRect kHpGauge{310, 313, 520, 323};
 constexpr TRect kSpGauge{310, 330, 520, 340};
-constexpr TRect kMessagePanel{20, 506, 772, 606};
 constexpr TColor kGaugeGround{128, 128, 128};
 constexpr TColor kHpRed{255, 0, 0};
 constexpr TColor kSpGreen{0, 128, 0};
@@ -50,7 +47,7 @@ std::string monsterCardText(const TMonsterData& m, const std::string& status) {
 
 void drawMonsterCard(TPicture& picture, const TPicture& base, int32_t entry, bool waiting_only,
                      int32_t spare_kind) {
-  picture.copyRect(kCardArea, base, kCardArea);
+  picture.copyRect(kCentralPanel, base, kCentralPanel);
   picture.fill(kMessagePanel, kBlack);
   if (entry < 0 || entry > 5) return;
   const int32_t index = monsterCardIndex(entry, waiting_only);
@@ -66,7 +63,7 @@ void drawMonsterCard(TPicture& picture, const TPicture& base, int32_t entry, boo
     status = sj(placed ? "　：▼配置中" : "　：▼待機中");
   }
 
-  picture.fill(kCardFrame, kBlack);
+  picture.fill(kMonsterFrame, kBlack);
   TPicture pic;
   if (bm_picLoad(base_folder + "\\data\\pic_mons.dat", m.picture, pic) && !pic.empty())
     picture.draw(262, 40, pic);
@@ -78,7 +75,7 @@ void drawMonsterCard(TPicture& picture, const TPicture& base, int32_t entry, boo
   int32_t hp = m.hp, sp = m.sp;  // the gauge clamps its value in place
   bm_gaugeDraw(picture, hp, m.hp_max, kHpGauge, kGaugeGround, kHpRed);
   bm_gaugeDraw(picture, sp, m.sp_max, kSpGauge, kGaugeGround, kSpGreen);
-  bm_edgeTextDraw(monsterCardText(m, status), kCardText, picture, picture.font, kBlack);
+  bm_edgeTextDraw(monsterCardText(m, status), kMonsterText, picture, picture.font, kBlack);
   bm_textDraw(m.description, kMessagePanel, picture, picture.font);
   picture.font.bold = false;
 }

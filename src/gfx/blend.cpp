@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "gfx/blend_rect.h"
 #include "gfx/blend_rows.h"
 
 void bm_blendDraw(const TPicture& source, TPicture& target, TRect rect, bool white_transparent,
@@ -12,10 +13,7 @@ void bm_blendDraw(const TPicture& source, TPicture& target, TRect rect, bool whi
     bm_blendDraw(copy, target, rect, white_transparent, percent);
     return;
   }
-  if (rect.left > rect.right) std::swap(rect.left, rect.right);
-  if (rect.top > rect.bottom) std::swap(rect.top, rect.bottom);
-  rect.right = std::min(rect.right, target.width());
-  rect.bottom = std::min(rect.bottom, target.height());
+  rect = overlayRect(rect, target);
   // The source is scaled to the rect as clipped on the right and bottom only; what lies left
   // of or above the target is skipped.
   const int64_t w = static_cast<int64_t>(rect.right) - rect.left;

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <vector>
 
+#include "gfx/blend_rect.h"
+
 namespace {
 
 constexpr uint64_t kOnes = 0x0101010101010101ull;
@@ -33,10 +35,7 @@ std::vector<uint8_t> scaledInk(const TTextScratch& scratch, int32_t w, int32_t h
 
 void edgeBlendDraw(const TTextScratch& scratch, TPicture& target, TRect rect, TColor ink,
                    TColor edge) {
-  if (rect.left > rect.right) std::swap(rect.left, rect.right);
-  if (rect.top > rect.bottom) std::swap(rect.top, rect.bottom);
-  rect.right = std::min(rect.right, target.width());
-  rect.bottom = std::min(rect.bottom, target.height());
+  rect = overlayRect(rect, target);
   const int64_t w64 = static_cast<int64_t>(rect.right) - rect.left;
   const int64_t h64 = static_cast<int64_t>(rect.bottom) - rect.top;
   if (w64 <= 0 || h64 <= 0 || w64 > INT32_MAX || h64 > INT32_MAX || scratch.picture.empty()) return;

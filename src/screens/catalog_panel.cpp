@@ -13,11 +13,9 @@
 namespace {
 
 constexpr TRect kPictureFrame{257, 35, 367, 145};
-constexpr TRect kMonsterFrame{257, 35, 417, 245};
 constexpr TRect kNameLine{262, 160, 532, 190};
 constexpr TRect kPriceLine{332, 200, 532, 230};
 constexpr TRect kPropertyText{262, 240, 532, 476};
-constexpr TRect kMonsterText{262, 260, 532, 476};
 constexpr int32_t kPictureX = 262;
 constexpr int32_t kPictureY = 40;
 
