@@ -6,6 +6,7 @@
 #include <string>
 
 #include "gfx/blend.h"
+#include "gfx/layout.h"
 #include "gfx/picture.h"
 #include "gfx/text_draw.h"
 #include "text/cp932.h"

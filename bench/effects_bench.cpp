@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "gfx/effects.h"
-#include "shell/globals.h"
+#include "gfx/screen.h"
 
 namespace {
 

@@ -9,6 +9,8 @@
 #include <memory>
 #include <thread>
 
+#include "gfx/layout.h"
+#include "gfx/screen.h"
 #include "input/handlers.h"
 #include "input/hit_rect.h"
 #include "input/waits.h"
@@ -16,7 +18,6 @@
 #include "platform/backends/headless/headless_platform.h"
 #include "platform/backends/sdl/sdl_platform.h"
 #include "platform/platform.h"
-#include "shell/globals.h"
 
 namespace {
 

@@ -13,15 +13,16 @@
 #include <memory>
 #include <string>
 
+#include "gfx/screen.h"
 #include "input/handlers.h"
 #include "input/wait_state.h"
+#include "input/waits.h"
 #include "platform/backends/headless/headless_platform.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "scene/adv_run.h"
 #include "scene/adv_source.h"
 #include "scene/adv_vars.h"
-#include "shell/globals.h"
 
 #if __has_include("platform/backends/sdl/sdl_platform.h")
 #include "platform/backends/sdl/sdl_platform.h"

@@ -1,25 +1,25 @@
-# velmor_library(<name> DIRS <folders>... [DEPS <targets>...])
-# One static library per source folder; every .cpp directly in the listed folders belongs to it.
-# The game's subsystems call each other both ways (a wait plays the click sound, the sound
-# player reads packs), so these static libraries may depend on each other in a cycle;
-# CMake repeats them on the link line as needed.
-function(velmor_library name)
-  cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
-  set(sources)
-  foreach(d ${ARG_DIRS})
-    file(GLOB s CONFIGURE_DEPENDS ${d}/*.cpp)
-    list(APPEND sources ${s})
+# velmor_layers(<folder>...)
+# The game's libraries, lowest first: one static library velmor_<folder> per folder of src/,
+# built from every .cpp below it (src/shell/main, the entry, excepted). Each links the library
+# just below it and so everything further down, never anything above: the layers run one way,
+# and the include check (scripts/check-layers.sh) keeps the sources to the same order.
+function(velmor_layers)
+  set(below "")
+  foreach(layer ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${layer}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "/src/shell/main/")
+    if(NOT sources)
+      # A folder with no code yet still offers its headers.
+      set(sources ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+    endif()
+    add_library(velmor_${layer} STATIC ${sources})
+    target_include_directories(velmor_${layer} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    if(below)
+      target_link_libraries(velmor_${layer} PUBLIC ${below})
+    endif()
+    velmor_apply_options(velmor_${layer})
+    set(below velmor_${layer})
   endforeach()
-  if(NOT sources)
-    # A folder with no code yet still offers its headers.
-    set(sources ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
-  endif()
-  add_library(${name} STATIC ${sources})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
-  # Each repetition resolves one more backward reference between the cycle's archives.
-  set_target_properties(${name} PROPERTIES LINK_INTERFACE_MULTIPLICITY 8)
-  velmor_apply_options(${name})
 endfunction()
 
 # velmor_test_dir(<folder under tests/> LIBS <targets>...)

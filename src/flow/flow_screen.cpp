@@ -3,13 +3,15 @@
 #include <array>
 #include <vector>
 
+#include "gfx/layout.h"
 #include "gfx/present.h"
+#include "gfx/screen.h"
 #include "input/hit_rect.h"
 #include "input/wait_state.h"
 #include "input/waits.h"
+#include "platform/files.h"
 #include "scene/adv_run.h"
 #include "screens/menu_screen.h"
-#include "shell/globals.h"
 #include "sound/tnoty.h"
 
 bool messageWait(const std::string& text) {

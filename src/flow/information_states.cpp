@@ -5,18 +5,16 @@
 #include "flow/main_state_machine.h"
 #include "flow/states.h"
 #include "gfx/present.h"
+#include "gfx/screen.h"
 #include "input/waits.h"
 #include "screens/catalog_list.h"
 #include "screens/menu_screen.h"
 #include "screens/screen_texts.h"
 #include "screens/status_panel.h"
-#include "shell/globals.h"
 #include "state/data_tables.h"
 #include "state/game_state.h"
 
 namespace {
-
-constexpr TRect kWholeScreen{0, 0, kClientWidth, kClientHeight};
 
 void showBaseWithLabels() {
   back_picture.copyRect(kWholeScreen, base_picture, kWholeScreen);

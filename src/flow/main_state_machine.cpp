@@ -3,8 +3,8 @@
 #include "flow/screen_panels.h"
 #include "flow/states.h"
 #include "gfx/present.h"
+#include "gfx/screen.h"
 #include "input/waits.h"
-#include "shell/globals.h"
 
 int32_t main_state = 0;
 

@@ -4,10 +4,13 @@
 #include "flow/flow_screen.h"
 #include "flow/main_state_machine.h"
 #include "flow/states.h"
+#include "gfx/layout.h"
 #include "gfx/present.h"
+#include "gfx/screen.h"
 #include "input/waits.h"
+#include "platform/files.h"
 #include "screens/menu_screen.h"
-#include "shell/globals.h"
+#include "screens/slot_screen.h"
 #include "state/save_slots.h"
 
 TAfter stateSave() {

@@ -1,28 +1,17 @@
 #include "flow/screen_panels.h"
 
-#include "dungeon/monster_card.h"
+#include "gfx/layout.h"
+#include "gfx/screen.h"
 #include "gfx/text_draw.h"
-#include "input/hut_summary.h"
 #include "input/mode_hooks.h"
 #include "screens/catalog_list.h"
 #include "screens/catalog_panel.h"
+#include "screens/hut_summary.h"
 #include "screens/menu_screen.h"
+#include "screens/monster_card.h"
 #include "screens/room_panels.h"
-#include "screens/screen_areas.h"
 #include "screens/screen_texts.h"
-#include "shell/globals.h"
 #include "state/game_state.h"
-
-void drawHutSummary() {
-  back_picture.copyRect({0, 0, back_picture.width(), back_picture.height()}, base_picture,
-                        {0, 0, base_picture.width(), base_picture.height()});
-  drawSideLabels(back_picture, side_labels, 8);
-  TFont font;
-  font.size = 17;
-  font.color = kWhite;
-  const std::string text = hutSummaryText(hut.capacity, hut.count, feedTotal(), hut.tax);
-  bm_edgeTextDraw(text, kCentralPanel, back_picture, font, kBlack);
-}
 
 void installScreenPanels() {
   const auto lines = [](int32_t i) {

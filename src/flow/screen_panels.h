@@ -2,6 +2,3 @@
 // The hover panels of the window's input modes that the menu screens use: message lines,
 // catalog, knowledge and room-kind panels, monster cards and the hut summary.
 void installScreenPanels();
-
-// The hut summary in the central panel (input mode 14 with no entry under the pointer).
-void drawHutSummary();

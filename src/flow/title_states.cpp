@@ -4,19 +4,20 @@
 #include "flow/flow_screen.h"
 #include "flow/main_state_machine.h"
 #include "flow/states.h"
-#include "gfx/effects.h"
-#include "gfx/pack.h"
+#include "fx/effects.h"
+#include "gfx/layout.h"
+#include "gfx/pack_picture.h"
 #include "gfx/present.h"
+#include "gfx/screen.h"
 #include "gfx/text_draw.h"
 #include "input/waits.h"
-#include "shell/globals.h"
+#include "platform/files.h"
+#include "screens/slot_screen.h"
 #include "state/game_state.h"
 #include "state/save_slots.h"
 #include "text/cp932.h"
 
 namespace {
-
-constexpr std::array<TRect, 2> kTitleButtons{{{130, 476, 290, 516}, {470, 476, 630, 516}}};
 
 const std::array<std::string, 2>& titleLabels() {
   static const std::array<std::string, 2> labels{sj("はじめから"), sj("続きから")};
@@ -29,8 +30,6 @@ void loadScreenPicture(int32_t n, TPicture& picture) {
   if (bm_picLoad(base_folder + "\\data\\pic3.dat", n, loaded) && !loaded.empty())
     picture.draw(0, 0, loaded);
 }
-
-const TRect kWholeScreen{0, 0, kClientWidth, kClientHeight};
 
 }  // namespace
 

@@ -5,19 +5,17 @@
 #include "flow/main_state_machine.h"
 #include "flow/states.h"
 #include "flow/trader.h"
-#include "gfx/effects.h"
+#include "fx/effects.h"
 #include "gfx/present.h"
+#include "gfx/screen.h"
 #include "input/waits.h"
 #include "screens/catalog_list.h"
 #include "screens/menu_screen.h"
 #include "screens/screen_texts.h"
 #include "screens/status_panel.h"
-#include "shell/globals.h"
 #include "state/game_state.h"
 
 namespace {
-
-constexpr TRect kWholeScreen{0, 0, kClientWidth, kClientHeight};
 
 // The entry chosen in the list (state 14), read by the deal states.
 int32_t list_choice = -1;

@@ -48,7 +48,3 @@ bool bm_animSetSeq(TAnimStrip& strip, std::span<const TAnimPair> pairs, int32_t 
 bool bm_animShow(TAnimStrip& strip, TPicture& target, const TPicture& background);
 bool bm_animMove(TAnimStrip& strip, TPicture& target, const TPicture& background, int32_t x,
                  int32_t y);
-// Walks the strip to (x, y) in `steps` frames of 20 ms, sharing the steps out over the
-// sequence. False when no sequence is set or the program stopped.
-bool bm_animPlay(TAnimStrip& strip, TPicture& target, const TPicture& background, int32_t x,
-                 int32_t y, int32_t steps);

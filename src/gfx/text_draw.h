@@ -9,11 +9,7 @@
 void bm_textDraw(const std::string& text, TRect rect, TPicture& picture, TFont& font);
 void bm_edgeTextDraw(const std::string& text, TRect rect, TPicture& picture, TFont& font,
                      TColor edge);
-// Reveals text character by character, copying picture to the window after each step.
-void bm_typeText(const std::string& text, TPicture& picture, TRect rect, int32_t delay);
 // 1 or 2: the byte length of the character starting at 1-based position.
 int32_t bm_charLen(const std::string& text, int32_t position);
-bool bm_stateNumDraw(TPicture& picture, int32_t x, int32_t y, int32_t duration, int32_t number,
-                     TFont& font);
-void bm_gaugeDraw(TPicture& picture, int32_t& value, int32_t maximum, TRect rect,
-                  TColor background, TColor fill);
+void bm_gaugeDraw(TPicture& picture, int32_t& value, int32_t maximum, TRect rect, TColor background,
+                  TColor fill);

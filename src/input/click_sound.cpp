@@ -1,6 +1,6 @@
 #include "input/click_sound.h"
 
-#include "shell/globals.h"
+#include "platform/files.h"
 #include "sound/tnoty.h"
 
 void playClickSound() {

@@ -7,18 +7,6 @@
 std::array<THitRect, 10> menu_rects;
 std::array<THitRect, 400> cell_rects;
 
-const std::array<TRect, 9> kSideMenuRects = {{
-    {572, 20, 772, 70},
-    {572, 71, 772, 120},
-    {572, 121, 772, 170},
-    {572, 171, 772, 220},
-    {572, 221, 772, 270},
-    {572, 271, 772, 320},
-    {572, 321, 772, 370},
-    {572, 371, 772, 420},
-    {572, 421, 772, 470},
-}};
-
 void EnterRect(THitRect* table, int32_t table_last, const TRect* rects, int32_t rects_last) {
   // Compared as unsigned numbers, so an empty list (rects_last = -1) is refused as well.
   if (static_cast<uint32_t>(table_last) < static_cast<uint32_t>(rects_last)) {

@@ -20,6 +20,3 @@ void EnterRect(THitRect* table, int32_t table_last, const TRect* rects, int32_t 
 bool InRect(int32_t x, int32_t y, const THitRect& entry);
 int32_t HoverRect(int32_t x, int32_t y, TPicture& picture, THitRect* table, int32_t last);
 int32_t ClickRect(int32_t x, int32_t y, const THitRect* table, int32_t last);
-
-// The side menu's nine rectangles at x 572..772.
-extern const std::array<TRect, 9> kSideMenuRects;

@@ -59,5 +59,7 @@ void redrawFloorMapHooked() {
   if (hooks().redraw_floor_map) hooks().redraw_floor_map();
 }
 
+void clearModeHooks() { hooks() = THooks{}; }
+
 void setBattleHoverPanel(TModePanel panel) { hooks().battle_hover = std::move(panel); }
 const TModePanel& battleHoverPanel() { return hooks().battle_hover; }

@@ -32,6 +32,9 @@ void setFloorMapRedraw(std::function<void()> redraw);
 int32_t roomAtCellHooked(int32_t cell);
 void redrawFloorMapHooked();
 
+// Every panel and hook above back to none (a test's fresh start).
+void clearModeHooks();
+
 // The battle's one hover panel (mode 1 of its own handler pair): line i + 1 of its lines.
 void setBattleHoverPanel(TModePanel panel);
 const TModePanel& battleHoverPanel();

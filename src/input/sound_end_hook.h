@@ -1,6 +1,7 @@
 #pragma once
 // End-of-play reports reach the game's thread as events that processMessages hands to the
-// sound player through this hook (it registers itself when it is created).
+// sound player. A test may listen in their place; an empty handler gives them back to the
+// sound player.
 #include <cstdint>
 #include <functional>
 

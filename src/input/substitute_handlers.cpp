@@ -1,10 +1,10 @@
 #include "input/substitute_handlers.h"
 
 #include "gfx/present.h"
+#include "gfx/screen.h"
 #include "input/hit_rect.h"
 #include "input/mode_hooks.h"
 #include "input/waits.h"
-#include "shell/globals.h"
 
 namespace {
 

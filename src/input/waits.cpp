@@ -3,14 +3,15 @@
 #include <limits>
 
 #include "gfx/present.h"
+#include "gfx/screen.h"
 #include "input/handlers.h"
 #include "input/hit_rect.h"
 #include "input/sound_end_hook.h"
 #include "input/wait_state.h"
 #include "platform/platform.h"
-#include "shell/globals.h"
-#include "shell/main_window.h"
+#include "sound/tnoty.h"
 
+bool running = false;
 int32_t click_result = 0;
 int32_t choice_index = 0;
 bool wait_skipped = false;
@@ -25,6 +26,11 @@ uint64_t events_handled = 0;
 
 std::function<void(int32_t)>& soundEndedHandler() {
   static std::function<void(int32_t)> h;
+  return h;
+}
+
+std::function<void()>& closeHandler() {
+  static std::function<void()> h;
   return h;
 }
 
@@ -53,6 +59,8 @@ void setSoundEndedHandler(std::function<void(int32_t)> handler) {
   soundEndedHandler() = std::move(handler);
 }
 
+void setCloseHandler(std::function<void()> handler) { closeHandler() = std::move(handler); }
+
 void processMessages() {
   if (!platformInstalled()) return;
   TPlatformEvent ev;
@@ -71,10 +79,16 @@ void processMessages() {
         break;
       }
       case TPlatformEvent::Kind::Close:
-        FormClose();
+        if (closeHandler())
+          closeHandler()();
+        else
+          running = false;
         break;
       case TPlatformEvent::Kind::SoundEnded:
-        if (soundEndedHandler()) soundEndedHandler()(ev.channel);
+        if (soundEndedHandler())
+          soundEndedHandler()(ev.channel);
+        else
+          Tnoty::soundEnded(ev.channel);
         break;
       case TPlatformEvent::Kind::Raise:
         platform().raiseWindow();

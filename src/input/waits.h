@@ -2,6 +2,10 @@
 // Timed waits and the standard wait for a choice. Game logic waits only through these, which
 // let the window process its events (the mouse handlers run inside them).
 #include <cstdint>
+#include <functional>
+
+// True from the window's creation until it closes; every wait and loop stops when it is down.
+extern bool running;
 
 extern int32_t click_result;  // the waiting screen's input mode; 999 chosen, 998 cancelled
 extern int32_t choice_index;
@@ -9,8 +13,12 @@ extern bool wait_skipped;
 extern bool cell_ok;
 extern int32_t corridor_room;
 
+// What a close of the window runs: the shell's close step. Without one, a close only lowers
+// running.
+void setCloseHandler(std::function<void()> handler);
+
 // Lets the window handle every pending event: mouse events go to the pair in force, a close
-// runs the close step, sound end reports go to the sound player.
+// runs the close handler, sound end reports go to the sound player.
 void processMessages();
 // True when the whole time passed; false when cut short by SkipWait or the program stopped.
 bool WaitTime(int32_t ms);

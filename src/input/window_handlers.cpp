@@ -1,12 +1,12 @@
 #include "input/window_handlers.h"
 
-#include "flow/main_state_machine.h"
+#include "gfx/layout.h"
 #include "gfx/present.h"
+#include "gfx/screen.h"
 #include "input/click_sound.h"
 #include "input/hit_rect.h"
 #include "input/mode_hooks.h"
 #include "input/waits.h"
-#include "shell/globals.h"
 
 namespace {
 
@@ -62,8 +62,7 @@ void FormMouseUp(TMouseButton button, int32_t x, int32_t y) {
   if (isMapMode(mode)) {
     if (button == TMouseButton::Right) {
       if (mode != 20) redrawFloorMapHooked();
-      choose(-1);
-      main_state = kConstructionMenuState;
+      choose(-1);  // the construction screens take a cancelled pick back to their menu
       return;
     }
     const int32_t i = ClickRect(x, y, cell_rects.data(), 399);

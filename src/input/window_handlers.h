@@ -10,8 +10,3 @@
 void FormMouseUp(TMouseButton button, int32_t x, int32_t y);
 void FormMouseMove(bool from_window, int32_t x, int32_t y);
 TMouseHandlers windowHandlers();
-
-// The floor-map area that the map hovers restore from base_picture.
-inline constexpr TRect kFloorMapArea{15, 15, 525, 525};
-// Where a right click on the floor map goes back to: the construction menu.
-inline constexpr int32_t kConstructionMenuState = 41;

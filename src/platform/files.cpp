@@ -9,6 +9,8 @@
 #include <cstring>
 #include <fstream>
 
+std::string base_folder;
+
 std::string hostPath(const std::string& backslashed) {
   std::string s = backslashed;
   for (char& c : s)

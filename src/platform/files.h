@@ -22,3 +22,6 @@ int64_t fileSize(const std::string& host_path);  // -1 when missing
 bool writeFileAtomic(const std::string& host_path, const std::vector<uint8_t>& bytes,
                      std::string* error = nullptr);
 std::string currentFolder();
+
+// The current folder at start-up; every data path is base_folder + "\data\...".
+extern std::string base_folder;

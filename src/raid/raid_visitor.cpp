@@ -1,11 +1,13 @@
 #include "raid/raid_visitor.h"
 
+#include "gfx/screen.h"
+#include "input/waits.h"
+#include "platform/files.h"
 #include "platform/random.h"
-#include "raid/visitor_odds.h"
 #include "scene/adv_run.h"
-#include "shell/globals.h"
 #include "state/day_vars.h"
 #include "state/game_state.h"
+#include "state/visitor_odds.h"
 #include "text/cp932.h"
 
 TVisitorKind visitorKindFor(int32_t g, int32_t r) {

@@ -1,9 +1,9 @@
 // scene_vars in the runner's dumps, under the record's own field names.
 #include "scene/adv_dump.h"
 
+#include "platform/runner_hooks.h"
 #include "scene/adv_run.h"
 #include "scene/adv_vars.h"
-#include "shell/runner_hooks.h"
 
 namespace {
 

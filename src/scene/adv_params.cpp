@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "gfx/screen.h"
 #include "scene/adv_number.h"
 #include "scene/adv_script_error.h"
 #include "scene/adv_split.h"
-#include "shell/globals.h"
 #include "text/cp932.h"
 
 void advCheckRect(const TRect& r) {

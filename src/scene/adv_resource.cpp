@@ -1,9 +1,9 @@
 // Where a scene's pictures and sounds are read from: the game folder and nowhere else.
 #include <cstdio>
 
+#include "platform/files.h"
 #include "platform/platform.h"
 #include "scene/adv_paths.h"
-#include "shell/globals.h"
 #include "text/cp932.h"
 
 std::optional<std::string> advResourcePath(const std::string& picture_folder,

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "gfx/screen.h"
 #include "input/handlers.h"
 #include "input/waits.h"
 #include "platform/files.h"
@@ -14,7 +15,6 @@
 #include "scene/adv_script_error.h"
 #include "scene/adv_state.h"
 #include "scene/adv_window.h"
-#include "shell/globals.h"
 #include "sound/tnoty.h"
 #include "text/cp932.h"
 

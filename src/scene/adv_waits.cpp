@@ -4,7 +4,6 @@
 #include "input/wait_state.h"
 #include "input/waits.h"
 #include "scene/adv_state.h"
-#include "shell/globals.h"
 
 bool advWaitForClick() {
   adv.scene_wait = kSceneWaitClick;
@@ -26,7 +25,8 @@ bool advTimedWait(int32_t ms) {
 
 bool advWaitForChoice(const std::vector<std::string>& labels_cp932) {
   setHitLabels(adv.choice_rects.data(), labels_cp932);
-  TWaitState state{TWaitKind::SceneChoice, 0, {}, enabledTargets(adv.choice_rects.data(), kChoiceRows - 1)};
+  TWaitState state{
+      TWaitKind::SceneChoice, 0, {}, enabledTargets(adv.choice_rects.data(), kChoiceRows - 1)};
   TWaitScope published(std::move(state), [] { return adv.scene_wait == kSceneWaitChoice; });
   bool ok = true;
   while (adv.scene_wait == kSceneWaitChoice) {

@@ -2,7 +2,7 @@
 // Key 0 makes pure white transparent.
 #include <vector>
 
-#include "gfx/pack.h"
+#include "gfx/pack_picture.h"
 #include "scene/adv_commands.h"
 #include "scene/adv_params.h"
 #include "scene/adv_paths.h"

@@ -2,7 +2,7 @@
 // back_picture itself is not changed; the mouse is off while it runs.
 #include <vector>
 
-#include "gfx/effects.h"
+#include "fx/effects.h"
 #include "scene/adv_commands.h"
 #include "scene/adv_params.h"
 #include "scene/adv_script_error.h"

@@ -5,13 +5,13 @@
 #include "gfx/blend.h"
 #include "gfx/effects.h"
 #include "gfx/present.h"
+#include "gfx/screen.h"
 #include "input/waits.h"
 #include "platform/platform.h"
 #include "scene/adv_commands.h"
 #include "scene/adv_params.h"
 #include "scene/adv_slot_draw.h"
 #include "scene/adv_split.h"
-#include "shell/globals.h"
 #include "text/cp932.h"
 
 bool ADVbmpshow1(std::string& s) {
@@ -35,8 +35,8 @@ bool ADVbmpshow1(std::string& s) {
   for (int32_t step = 5; step >= 0; --step) {
     dark.picture = slot.picture;
     const uint8_t amount = static_cast<uint8_t>(40 * step);
-    bm_colorShift(dark.picture, {0, 0, dark.picture.width(), dark.picture.height()}, amount,
-                  amount, amount, false, slot.white_key != 0);
+    bm_colorShift(dark.picture, {0, 0, dark.picture.width(), dark.picture.height()}, amount, amount,
+                  amount, false, slot.white_key != 0);
     advBlendSlot(dark, shown);
     if (dialog_slot.set) advBlendDialog(shown);
     presentPicture(shown);

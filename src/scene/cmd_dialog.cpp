@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "gfx/blend.h"
-#include "gfx/pack.h"
+#include "gfx/pack_picture.h"
 #include "scene/adv_commands.h"
 #include "scene/adv_params.h"
 #include "scene/adv_paths.h"

@@ -1,14 +1,15 @@
 // "@orderstring ms": type the collected text one character at a time; a click completes the
 // page, and a further click goes on.
+#include "fx/timed_text.h"
 #include "gfx/present.h"
 #include "gfx/text_draw.h"
+#include "input/waits.h"
 #include "scene/adv_commands.h"
 #include "scene/adv_number.h"
 #include "scene/adv_page.h"
 #include "scene/adv_params.h"
 #include "scene/adv_state.h"
 #include "scene/adv_waits.h"
-#include "shell/globals.h"
 
 bool advOrderString(std::string& s) {
   s = advStrip(s, 12, true);

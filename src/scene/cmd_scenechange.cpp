@@ -2,7 +2,7 @@
 // colour): from what the window shows to base_picture. Both end the scene when cut short.
 #include <vector>
 
-#include "gfx/effects.h"
+#include "fx/effects.h"
 #include "scene/adv_commands.h"
 #include "scene/adv_params.h"
 #include "scene/adv_split.h"
@@ -25,7 +25,8 @@ bool advSceneChange1(std::string& s) {
   const int32_t bands = advFieldInt(f, 1) & 0xFF;
   const int32_t delay = advFieldInt(f, 2);
   advWindowImage(*adv.back, *adv.back);
-  return keepingFont([&] { return bm_bandWipe(*adv.base, *adv.back, adv.scene_running, delay, bands); });
+  return keepingFont(
+      [&] { return bm_bandWipe(*adv.base, *adv.back, adv.scene_running, delay, bands); });
 }
 
 bool advSceneChange2(std::string& s) {
@@ -33,5 +34,6 @@ bool advSceneChange2(std::string& s) {
   const TColor colour = TColor::fromInt(advFieldInt(f, 1));
   const int32_t delay = advFieldInt(f, 2);
   advWindowImage(*adv.back, *adv.back);
-  return keepingFont([&] { return bm_fadeThrough(*adv.back, *adv.base, adv.scene_running, delay, colour); });
+  return keepingFont(
+      [&] { return bm_fadeThrough(*adv.back, *adv.base, adv.scene_running, delay, colour); });
 }

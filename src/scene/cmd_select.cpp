@@ -15,7 +15,6 @@
 #include "scene/adv_state.h"
 #include "scene/adv_text.h"
 #include "scene/adv_waits.h"
-#include "shell/globals.h"
 #include "text/cp932.h"
 
 bool advSelect(std::string& s) {

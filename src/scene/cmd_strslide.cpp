@@ -11,7 +11,6 @@
 #include "scene/adv_params.h"
 #include "scene/adv_state.h"
 #include "scene/adv_text.h"
-#include "shell/globals.h"
 
 bool advStrSlide(std::string& s) {
   s = advStrip(s, 9, true);

@@ -4,8 +4,8 @@
 #include <map>
 #include <optional>
 
-#include "gfx/pack_format.h"
 #include "gfx/picture.h"
+#include "pack/pack_format.h"
 #include "platform/files.h"
 #include "platform/fonts.h"
 #include "scene/adv_codec.h"
@@ -25,7 +25,10 @@ class TLint {
  public:
   TLint(const std::string& file, const std::vector<std::string>& lines, const std::string& data_dir,
         std::vector<std::string>& errors)
-      : file_(file), lines_(lines), data_dir_(data_dir), errors_(errors),
+      : file_(file),
+        lines_(lines),
+        data_dir_(data_dir),
+        errors_(errors),
         folder_(advPictureFolder(lines)) {}
 
   void error(size_t line, const std::string& what_utf8) {
@@ -47,7 +50,8 @@ class TLint {
     const std::string rest = s.substr(2);
     for (const TAdvKeyword& k : kAdvKeywords)
       if (k.at_start && k.keyword != "//" && advMatches(k, rest))
-        error(i, "text line begins with the command " + std::string(k.keyword) + ", which would run");
+        error(i,
+              "text line begins with the command " + std::string(k.keyword) + ", which would run");
   }
 
   void checkJumps(size_t i) {
@@ -85,7 +89,8 @@ class TLint {
       if (f.size() < 2) return;
       pack = advDropFront(f[0], 8);
       number = f[1];
-    } else if (s.find("@dialog") != std::string::npos && s.find("@dialog RGB") == std::string::npos) {
+    } else if (s.find("@dialog") != std::string::npos &&
+               s.find("@dialog RGB") == std::string::npos) {
       ADVsplit(f, ",", s);
       if (f.size() < 3) return;
       pack = f[1];
@@ -134,7 +139,9 @@ class TLint {
         ADVsplit(f, ",", s);
         const size_t first = s.find("@dialog RGB") != std::string::npos ? 4 : 3;
         if (f.size() >= first + 4) {
-          const auto r = [&](size_t k) { return advParseInt(k == first ? advDropFront(f[k], 5) : f[k]); };
+          const auto r = [&](size_t k) {
+            return advParseInt(k == first ? advDropFront(f[k], 5) : f[k]);
+          };
           std::string bottom = f[first + 3];
           if (const size_t p = bottom.find(')'); p != std::string::npos) bottom.erase(p, 1);
           const auto l = r(first), t = r(first + 1), rr = r(first + 2), b = advParseInt(bottom);
@@ -168,8 +175,8 @@ class TLint {
       for (int32_t y = oh / 3; y < h - font.size && oh > 0; y += oh) ++fit;
     }
     if (text.size() > fit)
-      error(text[fit].first, "the text box shows " + std::to_string(fit) + " lines here; this line and " +
-                                 "those after it are not drawn");
+      error(text[fit].first, "the text box shows " + std::to_string(fit) +
+                                 " lines here; this line and " + "those after it are not drawn");
     for (const auto& [line, t] : text) {
       int32_t tw = 0, th = 0;
       if (measureText(face, font.size, font.bold, toUtf8(typed ? " " + t : t), tw, th) && tw > w)
@@ -226,7 +233,8 @@ void lintSceneLines(const std::string& file, const std::vector<std::string>& lin
     start = start || advSameText(l, "@startline");
     name = name || l.find("@filename") != std::string::npos;
   }
-  if (!start || !name) lint.error(0, "not a scene file: it needs a \"@filename\" and a \"@startline\" line");
+  if (!start || !name)
+    lint.error(0, "not a scene file: it needs a \"@filename\" and a \"@startline\" line");
   for (const std::string& label : labels)
     lint.requireLabel(0, "@label " + sj(label), "the game plays " + label);
   for (size_t i = 0; i < lines.size(); ++i) {

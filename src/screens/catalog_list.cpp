@@ -1,11 +1,11 @@
 #include "screens/catalog_list.h"
 
 #include "screens/screen_texts.h"
-#include "shell/globals.h"
 #include "state/data_tables.h"
 #include "state/game_state.h"
 #include "text/cp932.h"
 
+std::vector<std::string> page_list;
 int32_t list_kind = 0;
 int32_t list_page = 0;
 

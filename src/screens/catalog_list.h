@@ -8,6 +8,8 @@
 // Which catalog is in force: 0 treasure boxes, 1 traps, 2 treasures, 3 roster monsters,
 // 4 treasures held in store.
 extern int32_t list_kind;
+// The names of the list in force, page by page.
+extern std::vector<std::string> page_list;
 // The page shown; entry j (0..5) of page p is list item 6p + j.
 extern int32_t list_page;
 

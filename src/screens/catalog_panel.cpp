@@ -1,23 +1,16 @@
 #include "screens/catalog_panel.h"
 
-#include "gfx/pack.h"
+#include "gfx/layout.h"
+#include "gfx/pack_picture.h"
 #include "gfx/text_draw.h"
+#include "platform/files.h"
 #include "screens/catalog_list.h"
 #include "screens/sale_prices.h"
-#include "screens/screen_areas.h"
-#include "shell/globals.h"
 #include "state/data_tables.h"
 #include "state/game_state.h"
 #include "text/cp932.h"
 
 namespace {
-
-constexpr TRect kPictureFrame{257, 35, 367, 145};
-constexpr TRect kNameLine{262, 160, 532, 190};
-constexpr TRect kPriceLine{332, 200, 532, 230};
-constexpr TRect kPropertyText{262, 240, 532, 476};
-constexpr int32_t kPictureX = 262;
-constexpr int32_t kPictureY = 40;
 
 bool drawing = false;  // the re-entry flag
 
@@ -161,10 +154,10 @@ void drawCatalogPanel(TPicture& back, const TPicture& base, int32_t kind, int32_
   const TCatalogPanel p = catalogPanelFor(kind, s);
   if (!p.found) return;
 
-  back.fill(p.monster ? kMonsterFrame : kPictureFrame, kBlack);
+  back.fill(p.monster ? kMonsterFrame : kGoodsFrame, kBlack);
   TPicture pic;
   if (bm_picLoad(base_folder + p.pack, p.picture, pic) && !pic.empty())
-    back.draw(kPictureX, kPictureY, pic);
+    back.draw(kPanelPictureX, kPanelPictureY, pic);
 
   TFont font;
   font.color = kWhite;
@@ -174,9 +167,9 @@ void drawCatalogPanel(TPicture& back, const TPicture& base, int32_t kind, int32_
     return;
   }
   font.size = 19;
-  bm_edgeTextDraw(p.name, kNameLine, back, font, kBlack);
-  bm_edgeTextDraw(p.price, kPriceLine, back, font, kBlack);
+  bm_edgeTextDraw(p.name, kGoodsNameLine, back, font, kBlack);
+  bm_edgeTextDraw(p.price, kGoodsPriceLine, back, font, kBlack);
   font.size = 17;
-  bm_edgeTextDraw(p.properties, kPropertyText, back, font, kBlack);
+  bm_edgeTextDraw(p.properties, kGoodsPropertyText, back, font, kBlack);
   bm_textDraw(p.message, kMessagePanel, back, font);
 }

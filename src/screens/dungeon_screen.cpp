@@ -1,12 +1,13 @@
 #include "screens/dungeon_screen.h"
 
+#include "gfx/layout.h"
 #include "gfx/text_draw.h"
 
 void drawDungeonBackground(TPicture& picture) {
   picture.fill({0, 0, picture.width(), picture.height()}, kDungeonGrey);
-  picture.fill(kDungeonMapArea, kBlack);
+  picture.fill(kFloorMapArea, kBlack);
   picture.fill(kDungeonPanelD, kBlack);
-  picture.fill(kDungeonSideColumn, kBlack);
+  picture.fill(kSideColumn, kBlack);
   picture.fill(kDungeonHeaderBox, kDungeonHeaderGrey);
 }
 

@@ -5,14 +5,11 @@
 #include <span>
 #include <string>
 
+#include "gfx/layout.h"
 #include "gfx/picture.h"
 
 inline constexpr TColor kDungeonGrey{130, 130, 130};
 inline constexpr TColor kDungeonHeaderGrey{50, 50, 50};
-inline constexpr TRect kDungeonMapArea{15, 15, 525, 525};
-inline constexpr TRect kDungeonPanelD{20, 540, 520, 596};
-inline constexpr TRect kDungeonSideColumn{572, 20, 772, 486};
-inline constexpr TRect kDungeonHeaderBox{542, 506, 772, 596};
 
 void drawDungeonBackground(TPicture& picture);
 // Clears panel D and draws line i + 1 of lines 0..last (white, size 15).

@@ -2,11 +2,11 @@
 
 #include "gfx/blend.h"
 #include "gfx/effects.h"
-#include "gfx/pack.h"
+#include "gfx/layout.h"
+#include "gfx/pack_picture.h"
 #include "gfx/text_draw.h"
 #include "input/hit_rect.h"
-#include "screens/screen_areas.h"
-#include "shell/globals.h"
+#include "platform/files.h"
 
 namespace {
 

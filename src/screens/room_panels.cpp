@@ -1,19 +1,15 @@
 #include "screens/room_panels.h"
 
+#include "gfx/layout.h"
+#include "gfx/screen.h"
 #include "gfx/text_draw.h"
 #include "screens/catalog_list.h"
 #include "screens/dungeon_screen.h"
-#include "screens/screen_areas.h"
-#include "shell/globals.h"
 #include "state/data_tables.h"
 #include "state/game_state.h"
 #include "text/cp932.h"
 
 namespace {
-
-constexpr TRect kKnowledgeText{262, 260, 532, 476};
-constexpr TRect kRoomKindArea{120, 37, 420, 503};
-constexpr TRect kRoomKindText{140, 277, 410, 493};
 
 std::string num(int64_t v) { return std::to_string(v); }
 

@@ -1,12 +1,12 @@
 #include "screens/status_panel.h"
 
+#include "gfx/layout.h"
 #include "gfx/text_draw.h"
 #include "gfx/text_masks.h"
-#include "raid/visitor_odds.h"
-#include "screens/screen_areas.h"
 #include "state/data_tables.h"
 #include "state/game_state.h"
 #include "state/save_slots.h"
+#include "state/visitor_odds.h"
 #include "text/cp932.h"
 
 namespace {

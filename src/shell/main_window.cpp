@@ -1,14 +1,18 @@
 #include "shell/main_window.h"
 
+#include "dungeon/floor_cells.h"
 #include "flow/main_state_machine.h"
 #include "gfx/anim_strip.h"
-#include "gfx/pack.h"
+#include "gfx/pack_picture.h"
+#include "gfx/screen.h"
 #include "input/handlers.h"
+#include "input/waits.h"
 #include "input/window_handlers.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "platform/random.h"
-#include "shell/globals.h"
+#include "raid/raid_panel.h"
+#include "screens/catalog_list.h"
 #include "sound/tnoty.h"
 #include "state/data_tables.h"
 
@@ -19,13 +23,6 @@ namespace {
 bool activated = false;     // the first activation since FormCreate has happened
 bool in_main_loop = false;  // the main state machine is on the stack
 bool release_pending = false;
-
-void fillCellBounds() {
-  for (int32_t i = 0; i < 20; ++i)
-    for (int32_t j = 0; j < 20; ++j)
-      cell_bounds[static_cast<size_t>(i * 20 + j)] = {21 + 25 * i, 21 + 25 * j, 45 + 25 * i,
-                                                      45 + 25 * j};
-}
 
 void releaseLongLivedObjects() {
   release_pending = false;
@@ -52,6 +49,7 @@ bool FormCreate() {
                                kClientHeight))
     return false;
   setHandlers(windowHandlers());
+  setCloseHandler(FormClose);
   seedRandom(platform().clockSeed());
   fillCellBounds();
   base_folder = currentFolder();

@@ -1,11 +1,11 @@
 #include <cstdio>
 #include <vector>
 
-#include "gfx/pack.h"
-#include "gfx/pack_format.h"
+#include "pack/pack.h"
+#include "pack/pack_format.h"
 #include "platform/audio.h"
 #include "platform/platform.h"
-#include "shell/runner_hooks.h"
+#include "platform/runner_hooks.h"
 #include "sound/tnoty.h"
 #include "text/cp932.h"
 

@@ -2,9 +2,9 @@
 
 #include <map>
 
-#include "input/sound_end_hook.h"
 #include "platform/audio.h"
 
+std::unique_ptr<Tnoty> sound_player;
 int32_t player_count = 0;
 
 namespace {
@@ -23,7 +23,6 @@ Tnoty::Tnoty() {
   voiceOwners()[effect_player.voice] = this;
   ++player_count;
   instance_no = player_count;
-  setSoundEndedHandler(&Tnoty::soundEnded);
 }
 
 Tnoty::~Tnoty() {

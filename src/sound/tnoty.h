@@ -8,6 +8,7 @@
 // starts again, a one-shot entry is released, and the one extra report that a stop causes is
 // swallowed by the player's stopping flag.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 // One media player of the sound player.
@@ -49,4 +50,6 @@ class Tnoty {
   void endOfPlay(TNotyPlayer& player, uint8_t& stopping);
 };
 
+// The one long-lived player, from start-up to close.
+extern std::unique_ptr<Tnoty> sound_player;
 extern int32_t player_count;  // every Tnoty created so far

@@ -5,16 +5,12 @@
 
 #include "platform/platform.h"
 #include "state/data_tables.h"
-#include "state/state_json.h"
 #include "text/cp932.h"
 
 THeroStatus hero;
 TStock stock;
 TDungeon dungeon;
 TMonsterHut hut;
-
-// Wherever the records are linked, the runner's dump and save can see them.
-[[maybe_unused]] static const bool registered_with_runner = registerStateWithRunner();
 
 namespace {
 

@@ -3,7 +3,7 @@
 // the shell's JSON writer. Texts come out as UTF-8; unused bytes are left out.
 #include <string>
 
-#include "shell/json_writer.h"
+#include "platform/json_writer.h"
 #include "state/record_visit.h"
 
 class TRecordJson {

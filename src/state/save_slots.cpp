@@ -2,16 +2,11 @@
 
 #include <vector>
 
+#include "gfx/layout.h"
 #include "platform/files.h"
 #include "state/game_state.h"
 #include "state/save_file.h"
 #include "text/cp932.h"
-
-const std::array<TRect, kSlotCount> kSlotBoxes = {{
-    {140, 140, 652, 213},
-    {140, 233, 652, 307},
-    {140, 327, 652, 400},
-}};
 
 std::string dateText(int32_t day) {
   return sj("聖暦") + std::to_string(day / 30 + 920) + sj("年") +

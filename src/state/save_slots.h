@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "gfx/layout.h"
 #include "gfx/picture.h"
 
 inline constexpr int32_t kSlotCount = 3;
@@ -19,18 +20,9 @@ bool slotLoadable(const std::string& base, int32_t slot);
 // for a missing or refused file.
 std::string slotText(const std::string& base, int32_t slot);
 
-// The slot boxes, also their hit rectangles.
-extern const std::array<TRect, kSlotCount> kSlotBoxes;
-inline constexpr TRect kSlotPanel{130, 130, 662, 410};
-
 // Hit rectangles for menu_rects entries 0..2: every box, or for loading only the boxes of
 // loadable slots (the others are (-1, -1, -1, -1)).
 std::array<TRect, kSlotCount> slotRects(const std::string& base, bool for_loading);
-
-// Draws the panel and the three slot boxes with their texts (slot files read from base).
-void drawSlotScreen(TPicture& picture, const std::string& base);
-// The same from base_folder.
-void drawSlotScreen(TPicture& picture);
 
 // What a slot screen's WaitChoice gave: the slot 0..2, kSlotCancelled (right click) or
 // kSlotNone (nothing chosen).

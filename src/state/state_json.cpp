@@ -1,6 +1,6 @@
 #include "state/state_json.h"
 
-#include "shell/runner_hooks.h"
+#include "platform/runner_hooks.h"
 #include "state/game_state.h"
 #include "state/record_json.h"
 #include "state/save_file.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "flow/town_fixture.h"
+#include "support/town_fixture.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "flow/town_fixture.h"
 #include "state/save_file.h"
 #include "state/save_slots.h"
+#include "support/town_fixture.h"
 
 namespace {
 

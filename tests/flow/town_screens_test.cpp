@@ -4,10 +4,10 @@
 
 #include "flow/day_menu.h"
 #include "flow/main_state_machine.h"
-#include "flow/town_fixture.h"
 #include "flow/trader.h"
 #include "screens/screen_texts.h"
 #include "state/save_slots.h"
+#include "support/town_fixture.h"
 
 namespace {
 

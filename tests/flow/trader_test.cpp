@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "flow/states.h"
-#include "flow/town_fixture.h"
+#include "support/town_fixture.h"
 
 namespace {
 

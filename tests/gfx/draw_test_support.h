@@ -65,3 +65,16 @@ inline TPicture patternPicture(int32_t w, int32_t h, uint32_t seed = 1) {
     }
   return p;
 }
+
+// A picture whose every pixel tells where it came from: (x, y, tag).
+inline TPicture coordinatePicture(int32_t w, int32_t h, uint8_t tag) {
+  TPicture p(w, h);
+  for (int32_t y = 0; y < h; ++y)
+    for (int32_t x = 0; x < w; ++x)
+      p.setPixel(x, y, {static_cast<uint8_t>(x), static_cast<uint8_t>(y), tag});
+  return p;
+}
+
+inline bool samePixels(const TPicture& a, const TPicture& b) {
+  return a.width() == b.width() && a.height() == b.height() && a.bytes() == b.bytes();
+}

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "effects_fixture.h"
+#include "draw_test_support.h"
 #include "gfx/effects.h"
 
 namespace {

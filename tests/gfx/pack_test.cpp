@@ -1,4 +1,4 @@
-#include "gfx/pack.h"
+#include "pack/pack.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -8,8 +8,9 @@
 #include <fstream>
 
 #include "draw_test_support.h"
-#include "gfx/pack_format.h"
-#include "gfx/pack_target.h"
+#include "gfx/pack_picture.h"
+#include "pack/pack_format.h"
+#include "pack/pack_target.h"
 #include "platform/files.h"
 #include "platform/le_bytes.h"
 #include "text/cp932.h"

@@ -4,11 +4,11 @@
 
 #include <filesystem>
 
-#include "gfx/pack_format.h"
 #include "input/substitute_handlers.h"
 #include "input_fixture.h"
+#include "pack/pack_format.h"
 #include "platform/files.h"
-#include "shell/runner_hooks.h"
+#include "platform/runner_hooks.h"
 #include "sound/tnoty.h"
 #include "support/clip_bytes.h"
 

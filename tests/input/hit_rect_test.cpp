@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "gfx/layout.h"
 #include "input_fixture.h"
 #include "text/cp932.h"
 

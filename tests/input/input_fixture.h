@@ -5,39 +5,21 @@
 #include <array>
 #include <memory>
 
-#include "flow/main_state_machine.h"
+#include "gfx/layout.h"
+#include "gfx/screen.h"
 #include "input/handlers.h"
 #include "input/hit_rect.h"
 #include "input/mode_hooks.h"
 #include "input/waits.h"
 #include "input/window_handlers.h"
 #include "platform/backends/headless/headless_platform.h"
-#include "shell/globals.h"
+#include "support/headless_game.h"
 
 class InputTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto p = std::make_unique<THeadlessPlatform>();
-    hp = p.get();
-    installPlatform(std::move(p));
-    hp->createWindow("test", 100, 100, kClientWidth, kClientHeight);
-    running = true;
-    back_picture = TPicture(kClientWidth, kClientHeight);
-    base_picture = TPicture(kClientWidth, kClientHeight);
+    hp = startHeadlessGame();
     paintPattern(back_picture);
-    setHandlers(windowHandlers());
-    click_result = 0;
-    choice_index = 0;
-    wait_skipped = false;
-    cell_ok = false;
-    corridor_room = -1;
-    main_state = 0;
-    menu_rects.fill({});
-    cell_rects.fill({});
-    for (int32_t m = -1; m < 25; ++m) setModePanel(m, {});
-    setRoomAtCell({});
-    setFloorMapRedraw({});
-    setBattleHoverPanel({});
   }
 
   // A picture where every pixel differs from its neighbours, so a wrong restore shows.
@@ -70,9 +52,8 @@ class InputTest : public ::testing::Test {
   // The floor map's cells: 24 pixels on a 25-pixel pitch from (21, 21), down a column first.
   void cells() {
     std::array<TRect, 400> r{};
-    for (int32_t i = 0; i < 20; ++i)
-      for (int32_t j = 0; j < 20; ++j)
-        r[static_cast<size_t>(i * 20 + j)] = {21 + 25 * i, 21 + 25 * j, 45 + 25 * i, 45 + 25 * j};
+    for (int32_t cell = 0; cell < kFloorCells; ++cell)
+      r[static_cast<size_t>(cell)] = floorCellRect(cell);
     EnterRect(cell_rects.data(), 399, r.data(), 399);
   }
 

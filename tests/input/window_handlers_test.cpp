@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "input/hut_summary.h"
 #include "input/substitute_handlers.h"
 #include "input_fixture.h"
 #include "text/cp932.h"
@@ -97,17 +96,15 @@ TEST_F(WindowHandlersTest, MapPicksTakeOnlyTheCellsTheirModeAllows) {
   }
 }
 
-TEST_F(WindowHandlersTest, ARightClickOnTheMapGoesBackToTheConstructionMenu) {
+TEST_F(WindowHandlersTest, ARightClickOnTheMapCancelsThePick) {
   for (int32_t mode = 20; mode <= 23; ++mode) {
     cells();
     int redraws = 0;
     setFloorMapRedraw([&] { ++redraws; });
     click_result = mode;
-    main_state = 43;
     FormMouseUp(TMouseButton::Right, 30, 30);
     EXPECT_EQ(click_result, 999);
     EXPECT_EQ(choice_index, -1);
-    EXPECT_EQ(main_state, kConstructionMenuState);
     EXPECT_EQ(redraws, mode == 20 ? 0 : 1) << mode;
   }
 }
@@ -212,12 +209,6 @@ TEST_F(WindowHandlersTest, BattleHoverShowsItsPanelAndTheRaidMoveDoesNothing) {
   Tdf3_click::pair().move(true, 10, 10);
   EXPECT_EQ(hp->presentCount(), presents);
   EXPECT_EQ(back_picture.bytes(), before.bytes());
-}
-
-TEST(HutSummary, ListsCapacityCountFeedTaxAndTheirSum) {
-  EXPECT_EQ(toUtf8(hutSummaryText(8, 3, 120, 50)),
-            "  モンスターの飼育小屋\r最大飼育数：8匹\r現在の飼育数：3匹\r\r"
-            "月々のエサ代合計：120円\r月々の固定資産税：50円\r合計金額：170円");
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "flow/town_fixture.h"
 #include "platform/random.h"
+#include "support/town_fixture.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <stdexcept>
 
 #include "input/handlers.h"
+#include "input/waits.h"
 #include "platform/files.h"
 #include "scene/adv_codec.h"
 #include "scene/adv_run.h"
-#include "shell/globals.h"
 #include "scene_harness.h"
 #include "text/cp932.h"
 
@@ -50,12 +50,15 @@ TEST_F(SceneFailures, CommandFailuresShowTheirMessageAndEndTheScene) {
       {"@bmp_cr 0,1,1,1,0", "セットされていないＢＭＰです。"},
       {"@bmpshow1 0", "ADVbmpshow1\r\n命令文のパロメータに誤りがあります。"},
       {"@bmpshow1 0,1,2", "ADVbmpshow1\r\n命令文のパロメータに誤りがあります。"},
-      {"@bmpshow1 1,10", "ADVbmpshow1\r\nBMPがセットされていないオブジェクトを処理しようとしています。"},
+      {"@bmpshow1 1,10",
+       "ADVbmpshow1\r\nBMPがセットされていないオブジェクトを処理しようとしています。"},
       {"@bitmap none.dat,0,rect(0,0,4,4),100,1,0", missing_pack},
       {"@dialog,p.dat,3,rect(0,0,4,4),100", "ファイル数より引数の数が多いです。:3"},
       // Names outside the game folder are refused like missing files, and never read.
-      {"@bitmap ..\\..\\p.dat,0,rect(0,0,4,4),100,1,0", folder + "\\data\\..\\..\\p.dat" + "は存在しません。"},
-      {"@dialog,/etc/passwd,0,rect(0,0,4,4),100", folder + "\\data\\/etc/passwd" + "は存在しません。"},
+      {"@bitmap ..\\..\\p.dat,0,rect(0,0,4,4),100,1,0",
+       folder + "\\data\\..\\..\\p.dat" + "は存在しません。"},
+      {"@dialog,/etc/passwd,0,rect(0,0,4,4),100",
+       folder + "\\data\\/etc/passwd" + "は存在しません。"},
   };
   for (const TCase& c : cases) {
     run(c.body);

@@ -5,11 +5,11 @@
 #include <random>
 
 #include "input/handlers.h"
+#include "input/waits.h"
 #include "platform/files.h"
 #include "scene/adv_codec.h"
 #include "scene/adv_run.h"
 #include "scene_harness.h"
-#include "shell/globals.h"
 #include "text/cp932.h"
 
 namespace {
@@ -32,9 +32,15 @@ class SceneRobustness : public SceneTest {
     std::vector<TSceneAction> actions;
     for (int i = 0; i < 12; ++i) {
       switch (kind(rng)) {
-        case 0: actions.push_back({TSceneAction::Kind::Move, x(rng), y(rng), -1}); break;
-        case 1: actions.push_back(clickAt(when(rng), x(rng), y(rng))); break;
-        default: actions.push_back(clickWhenAsked(x(rng), y(rng))); break;
+        case 0:
+          actions.push_back({TSceneAction::Kind::Move, x(rng), y(rng), -1});
+          break;
+        case 1:
+          actions.push_back(clickAt(when(rng), x(rng), y(rng)));
+          break;
+        default:
+          actions.push_back(clickWhenAsked(x(rng), y(rng)));
+          break;
       }
     }
     return actions;
@@ -111,14 +117,16 @@ TEST_F(SceneRobustness, GameScenesSurviveRandomInput) {
   std::mt19937 rng(7);
   for (const char* name : {"base", "strenge", "walk"}) {
     std::vector<uint8_t> source;
-    ASSERT_TRUE(readWholeFile(std::string(VELMOR_TEST_FIXTURES "/../../../content/scenes/") +
-                                  name + ".txt",
-                              source));
+    ASSERT_TRUE(readWholeFile(
+        std::string(VELMOR_TEST_FIXTURES "/../../../content/scenes/") + name + ".txt", source));
     writeScene(std::string(name) + ".adv", std::string(source.begin(), source.end()));
   }
-  for (const auto& [file, label] : std::vector<std::pair<std::string, std::string>>{
-           {"base.adv", "プロローグ"}, {"base.adv", "エンディング1"}, {"strenge.adv", "ゲスト3"},
-           {"strenge.adv", "魔物LVアップ"}, {"walk.adv", "散歩メイン"}}) {
+  for (const auto& [file, label] :
+       std::vector<std::pair<std::string, std::string>>{{"base.adv", "プロローグ"},
+                                                        {"base.adv", "エンディング1"},
+                                                        {"strenge.adv", "ゲスト3"},
+                                                        {"strenge.adv", "魔物LVアップ"},
+                                                        {"walk.adv", "散歩メイン"}}) {
     for (int round = 0; round < 3; ++round) {
       hp->clearMessages();
       vars.num[0] = round;

@@ -5,15 +5,16 @@
 #include <filesystem>
 #include <memory>
 
-#include "gfx/pack_format.h"
+#include "gfx/screen.h"
 #include "input/handlers.h"
 #include "input/wait_state.h"
+#include "input/waits.h"
+#include "pack/pack_format.h"
 #include "platform/audio.h"
 #include "platform/files.h"
 #include "platform/le_bytes.h"
 #include "scene/adv_run.h"
 #include "scene/adv_source.h"
-#include "shell/globals.h"
 
 namespace fs = std::filesystem;
 
@@ -25,7 +26,10 @@ std::vector<uint8_t> bmpBytes(const TPicture& p) {
   const uint32_t row = (static_cast<uint32_t>(p.width()) * 3 + 3) & ~3u;
   const uint32_t data = row * static_cast<uint32_t>(p.height());
   std::vector<uint8_t> b(54 + data, 0);
-  auto put16 = [&](size_t at, uint16_t v) { b[at] = v & 0xFF; b[at + 1] = v >> 8; };
+  auto put16 = [&](size_t at, uint16_t v) {
+    b[at] = v & 0xFF;
+    b[at + 1] = v >> 8;
+  };
   auto put32 = [&](size_t at, uint32_t v) {
     for (int i = 0; i < 4; ++i) b[at + i] = static_cast<uint8_t>(v >> (8 * i));
   };
@@ -69,9 +73,9 @@ void SceneTest::SetUp() {
   back = TPicture(kClientWidth, kClientHeight);
   base = TPicture(kClientWidth, kClientHeight);
   vars = TAdvVars{};
-  const fs::path dir = fs::temp_directory_path() /
-                       ("velmor_scene_" + std::to_string(getpid()) + "_" +
-                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  const fs::path dir =
+      fs::temp_directory_path() / ("velmor_scene_" + std::to_string(getpid()) + "_" +
+                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
   fs::remove_all(dir);
   fs::create_directories(dir / "data");
   folder = dir.string();

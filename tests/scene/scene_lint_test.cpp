@@ -1,13 +1,14 @@
 // The scene checks: each rule fails on a small bad script, and the game's own scene files pass.
+#include "scene/scene_lint.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "gfx/pack_format.h"
+#include "pack/pack_format.h"
 #include "platform/files.h"
 #include "scene/adv_codec.h"
 #include "scene/adv_source.h"
-#include "scene/scene_lint.h"
 #include "text/cp932.h"
 
 namespace fs = std::filesystem;
@@ -60,10 +61,14 @@ TEST(SceneLint, EachRuleFailsOnItsFault) {
       {head + "@playsound ..\\data\\sound1.dat,0,1", {}, "is missing (or outside the game folder)"},
       {head + "@label a\n@LABEL A", {}, "t.adv:5: label \"@LABEL A\" already stands on line 4"},
       {"@startline\n@endline", {}, "not a scene file"},
-      {head + "@font ＭＳ Ｐゴシック,18,0,,\n@dialog RGB,0,0,0,rect(0,0,300,60),100\n//あ\n//い\n//う\n@outstring",
-       {}, "t.adv:8: the text box shows 2 lines here"},
-      {head + "@font ＭＳ Ｐゴシック,18,0,,\n@dialog RGB,0,0,0,rect(0,0,100,200),100\n//あいうえおかきくけこ\n@orderstring 10",
-       {}, "t.adv:6: the line is"},
+      {head + "@font ＭＳ Ｐゴシック,18,0,,\n@dialog "
+              "RGB,0,0,0,rect(0,0,300,60),100\n//あ\n//い\n//う\n@outstring",
+       {},
+       "t.adv:8: the text box shows 2 lines here"},
+      {head + "@font ＭＳ Ｐゴシック,18,0,,\n@dialog "
+              "RGB,0,0,0,rect(0,0,100,200),100\n//あいうえおかきくけこ\n@orderstring 10",
+       {},
+       "t.adv:6: the line is"},
   };
   for (const TCase& c : cases) {
     const std::vector<std::string> errors = lint(c.script, data, c.labels);
@@ -87,9 +92,11 @@ TEST(SceneLint, GameScenesPass) {
   const std::string data = makeDataDir("game", 50);
   for (const char* name : {"base", "item", "itemplace", "aitu", "walk", "strenge"}) {
     std::vector<uint8_t> source, stored;
-    ASSERT_TRUE(readWholeFile(std::string(VELMOR_TEST_FIXTURES "/../../../content/scenes/") + name + ".txt", source));
+    ASSERT_TRUE(readWholeFile(
+        std::string(VELMOR_TEST_FIXTURES "/../../../content/scenes/") + name + ".txt", source));
     std::string error;
-    ASSERT_TRUE(advCompileSource(std::string(source.begin(), source.end()), stored, error)) << error;
+    ASSERT_TRUE(advCompileSource(std::string(source.begin(), source.end()), stored, error))
+        << error;
     ASSERT_TRUE(writeFileAtomic(data + "/" + name + ".adv", stored));
   }
   std::vector<std::string> errors;

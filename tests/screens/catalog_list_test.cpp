@@ -6,8 +6,8 @@
 #include <array>
 #include <vector>
 
-#include "flow/town_fixture.h"
 #include "screens/screen_texts.h"
+#include "support/town_fixture.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "flow/town_fixture.h"
 #include "screens/catalog_list.h"
 #include "screens/sale_prices.h"
+#include "support/town_fixture.h"
 
 namespace {
 

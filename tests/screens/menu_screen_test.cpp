@@ -5,11 +5,11 @@
 
 #include <array>
 
-#include "flow/town_fixture.h"
+#include "gfx/layout.h"
 #include "gfx/text_draw.h"
 #include "screens/dungeon_screen.h"
 #include "screens/room_panels.h"
-#include "screens/screen_areas.h"
+#include "support/town_fixture.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "flow/town_fixture.h"
-#include "screens/screen_areas.h"
+#include "gfx/layout.h"
+#include "support/town_fixture.h"
 
 namespace {
 

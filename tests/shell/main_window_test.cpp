@@ -4,10 +4,14 @@
 
 #include <filesystem>
 
+#include "dungeon/floor_cells.h"
+#include "gfx/screen.h"
 #include "input/handlers.h"
 #include "input/waits.h"
+#include "platform/files.h"
 #include "platform/random.h"
-#include "shell/globals.h"
+#include "raid/raid_panel.h"
+#include "screens/catalog_list.h"
 #include "shell_fixture.h"
 #include "sound/tnoty.h"
 

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "input/waits.h"
 #include "platform/backends/headless/headless_platform.h"
-#include "shell/globals.h"
 #include "shell/main_window.h"
 #include "support/game_folder.h"
 

@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "gfx/anim_strip.h"
-#include "gfx/pack_format.h"
+#include "pack/pack_format.h"
 #include "platform/files.h"
+#include "raid/raid_panel.h"
 #include "shell_fixture.h"
+#include "sound/tnoty.h"
 
 namespace {
 

@@ -12,13 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "gfx/pack_format.h"
-#include "input/waits.h"
+#include "pack/pack_format.h"
 #include "platform/audio.h"
 #include "platform/backends/headless/headless_audio.h"
 #include "platform/files.h"
-#include "shell/globals.h"
-#include "shell/runner_hooks.h"
+#include "platform/platform.h"
+#include "platform/runner_hooks.h"
 #include "sound/tnoty.h"
 #include "support/clip_bytes.h"
 
@@ -32,7 +31,6 @@ class SoundTest : public ::testing::Test {
     auto a = std::make_unique<THeadlessAudio>(*hp);
     ha = a.get();
     installAudio(std::move(a));
-    running = true;
     setSoundObserver([this](const TSoundNote& n) { started.push_back(n); });
 
     folder = std::filesystem::temp_directory_path() /
@@ -51,6 +49,18 @@ class SoundTest : public ::testing::Test {
     writePack(effects, {{"hit.wav", clip_bytes::wav(100)},
                         {"click.wav", clip_bytes::wav(30)},
                         {"LOUD.WAV", clip_bytes::wav(30)}});
+  }
+
+  // Lets ms of the virtual clock pass in 10 ms steps and hands every end report that comes in
+  // to the sound player, as the game's waits do.
+  void letTimePass(int32_t ms) {
+    const uint64_t deadline = hp->nowMs() + static_cast<uint64_t>(ms);
+    while (hp->nowMs() < deadline) {
+      TPlatformEvent ev;
+      while (hp->pollEvent(ev))
+        if (ev.kind == TPlatformEvent::Kind::SoundEnded) Tnoty::soundEnded(ev.channel);
+      hp->sleepMs(10);
+    }
   }
 
   void TearDown() override {

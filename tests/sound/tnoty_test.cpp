@@ -12,7 +12,7 @@ TEST_F(TSoundPlayerTest, NewMusicReleasesTheOldAndLoopsItself) {
   Tnoty player;
   const int32_t m = player.music_player.voice;
   ASSERT_TRUE(player.PlayFromPack(music, 0, 1));
-  WaitTime(200);
+  letTimePass(200);
   ha->clearLog();
 
   ASSERT_TRUE(player.PlayFromPack(music, 4, 1));
@@ -25,7 +25,7 @@ TEST_F(TSoundPlayerTest, NewMusicReleasesTheOldAndLoopsItself) {
   EXPECT_EQ(ha->log()[4], op("play", m));
 
   // The first entry's late end report changes nothing; the second restarts at each end.
-  WaitTime(3050);
+  letTimePass(3050);
   EXPECT_EQ(musicMode(player), TAudioMode::Playing);
   EXPECT_EQ(logged(op("rewind", m)), 3u);
   EXPECT_EQ(logged(op("play", m)), 4u);
@@ -40,10 +40,10 @@ TEST_F(TSoundPlayerTest, AnEffectPlaysOverLoopingMusicAndIsReleasedAtItsEnd) {
   EXPECT_EQ(ha->playingVoices(),
             (std::vector<int32_t>{player.music_player.voice, player.effect_player.voice}));
 
-  WaitTime(150);
+  letTimePass(150);
   EXPECT_EQ(effectMode(player), TAudioMode::Closed);
   EXPECT_EQ(musicMode(player), TAudioMode::Playing);
-  WaitTime(500);
+  letTimePass(500);
   EXPECT_EQ(musicMode(player), TAudioMode::Playing);  // looped past its end
 }
 
@@ -64,7 +64,7 @@ TEST_F(TSoundPlayerTest, OneShotEntriesAreReleasedAndLoopingEntriesRestart) {
     ASSERT_TRUE(player.PlayFromPack(c.effect ? effects : music, c.entry, c.loop));
     const TNotyPlayer& used = c.effect ? player.effect_player : player.music_player;
     const int64_t length = ha->length(used.voice);
-    WaitTime(static_cast<int32_t>(length) + 20);
+    letTimePass(static_cast<int32_t>(length) + 20);
     EXPECT_EQ(ha->mode(used.voice), c.after_end) << c.effect << " " << c.entry << " " << c.loop;
     EXPECT_EQ(logged(op("play", used.voice)), c.loop ? 2u : 1u);
   }
@@ -81,7 +81,7 @@ TEST_F(TSoundPlayerTest, StopIgnoresTheExtraEndReportItCauses) {
   EXPECT_EQ(effectMode(player), TAudioMode::Closed);
 
   const size_t plays = logged(op("play", player.music_player.voice));
-  WaitTime(1200);  // the reports of the two cut plays arrive; nothing starts again
+  letTimePass(1200);  // the reports of the two cut plays arrive; nothing starts again
   EXPECT_EQ(player.music_stopping, 0);
   EXPECT_EQ(player.effect_stopping, 0);
   EXPECT_EQ(logged(op("play", player.music_player.voice)), plays);
@@ -168,7 +168,7 @@ TEST_F(TSoundPlayerTest, TwoInstancesNeverShareAPlayer) {
   // One music stream: the newest music takes it; the older is left stopped, not restarted.
   ASSERT_TRUE(game->PlayFromPack(music, 0, 1));
   ASSERT_TRUE(scene->PlayFromPack(music, 4, 1));
-  WaitTime(40);
+  letTimePass(40);
   EXPECT_EQ(musicMode(*game), TAudioMode::Stopped);
   EXPECT_EQ(musicMode(*scene), TAudioMode::Playing);
   EXPECT_EQ(effectMode(*scene), TAudioMode::Closed);  // its own one-shot ended
@@ -178,7 +178,7 @@ TEST_F(TSoundPlayerTest, TwoInstancesNeverShareAPlayer) {
   const int32_t scene_music = scene->music_player.voice;
   scene.reset();
   EXPECT_EQ(ha->mode(scene_music), TAudioMode::Closed);
-  WaitTime(100);
+  letTimePass(100);
   EXPECT_EQ(effectMode(*game), TAudioMode::Closed);
   EXPECT_TRUE(game->PlayFromPack(music, 0, 1));
   EXPECT_EQ(ha->playingVoices(), std::vector<int32_t>{game->music_player.voice});

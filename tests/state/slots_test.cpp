@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "gfx/layout.h"
 #include "platform/files.h"
 #include "state/save_file.h"
 #include "state/save_slots.h"

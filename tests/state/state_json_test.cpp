@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/runner_hooks.h"
+#include "platform/runner_hooks.h"
 #include "state/save_file.h"
 #include "state_fixture.h"
 
@@ -39,6 +39,7 @@ TEST_F(StateJsonTest, RecordsComeOutUnderTheirFieldNames) {
 }
 
 TEST_F(StateJsonTest, TheRunnerSeesTheFourRecordsAndTheSaveImage) {
+  registerStateWithRunner();
   std::vector<std::string> names;
   for (const auto& [name, write] : dumpSections()) names.push_back(name);
   for (const char* n : {"hero", "stock", "dungeon", "hut"})

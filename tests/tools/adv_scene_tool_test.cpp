@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "gfx/pack_format.h"
+#include "pack/pack_format.h"
 #include "platform/files.h"
 #include "scene/adv_source.h"
 
@@ -19,8 +19,8 @@ namespace {
 
 std::vector<uint8_t> tinyBmp() {
   // 2 x 2, 24 bits, bottom-up rows padded to 4 bytes.
-  std::vector<uint8_t> b = {'B', 'M', 70, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 2, 0, 0, 0,
-                            2, 0, 0, 0, 1, 0, 24, 0, 0, 0, 0, 0, 16, 0, 0, 0};
+  std::vector<uint8_t> b = {'B', 'M', 70, 0, 0, 0, 0, 0, 0, 0,  54, 0, 0, 0, 40, 0,  0, 0, 2,
+                            0,   0,   0,  2, 0, 0, 0, 1, 0, 24, 0,  0, 0, 0, 0,  16, 0, 0, 0};
   b.resize(54, 0);
   for (int row = 0; row < 2; ++row) b.insert(b.end(), {40, 80, 120, 40, 80, 120, 0, 0});
   return b;
@@ -29,7 +29,8 @@ std::vector<uint8_t> tinyBmp() {
 // A game folder with the compiled scene files and packs of stand-in pictures: the test is
 // about the scene's flow, not about the pictures.
 fs::path makeGameFolder() {
-  const fs::path dir = fs::temp_directory_path() / ("velmor_scene_tool_" + std::to_string(getpid()));
+  const fs::path dir =
+      fs::temp_directory_path() / ("velmor_scene_tool_" + std::to_string(getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir / "data");
   std::vector<TPackEntry> entries;
@@ -74,9 +75,10 @@ TEST(AdvSceneTool, PlaysThePrologueToItsEnd) {
 
   // An empty script ends while the scene still waits: the run closes the window.
   status = -1;
-  const std::string cut = run(std::string(VELMOR_SCENE_BIN) + " " + (dir / "data/base.adv").string() +
-                                  " プロローグ --headless --script - < /dev/null",
-                              status);
+  const std::string cut =
+      run(std::string(VELMOR_SCENE_BIN) + " " + (dir / "data/base.adv").string() +
+              " プロローグ --headless --script - < /dev/null",
+          status);
   EXPECT_EQ(status, 0);
   EXPECT_NE(cut.find("{\"scene_ended_by_itself\":false"), std::string::npos) << cut;
   fs::remove_all(dir);

@@ -5,7 +5,7 @@
 #include <functional>
 #include <map>
 
-#include "gfx/pack_format.h"
+#include "pack/pack_format.h"
 #include "platform/files.h"
 #include "scene/adv_source.h"
 #include "state/table_image.h"
@@ -62,9 +62,12 @@ class LintRules : public ::testing::Test {
     for (const char* name : {"base", "item", "itemplace", "aitu", "walk", "strenge"}) {
       std::vector<uint8_t> source, stored;
       std::string error;
-      ASSERT_TRUE(readWholeFile(std::string(VELMOR_TEST_FIXTURES "/../../../content/scenes/") + name + ".txt", source));
-      ASSERT_TRUE(advCompileSource(std::string(source.begin(), source.end()), stored, error)) << error;
-      ASSERT_TRUE(writeFileAtomic(folder_->file(std::string(name) + ".adv"), stored, &error)) << error;
+      ASSERT_TRUE(readWholeFile(
+          std::string(VELMOR_TEST_FIXTURES "/../../../content/scenes/") + name + ".txt", source));
+      ASSERT_TRUE(advCompileSource(std::string(source.begin(), source.end()), stored, error))
+          << error;
+      ASSERT_TRUE(writeFileAtomic(folder_->file(std::string(name) + ".adv"), stored, &error))
+          << error;
     }
   }
   static void TearDownTestSuite() {

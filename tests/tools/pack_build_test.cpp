@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "gfx/pack_format.h"
 #include "gfx/picture.h"
+#include "pack/pack_format.h"
 #include "platform/bmp_decode.h"
 #include "platform/files.h"
 #include "platform/le_bytes.h"

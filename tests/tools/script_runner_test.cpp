@@ -7,16 +7,17 @@
 #include <sstream>
 #include <vector>
 
+#include "gfx/layout.h"
 #include "gfx/present.h"
+#include "gfx/screen.h"
 #include "input/hit_rect.h"
 #include "input/wait_state.h"
 #include "input/waits.h"
 #include "input/window_handlers.h"
 #include "platform/files.h"
+#include "platform/runner_hooks.h"
 #include "png_check.h"
-#include "shell/globals.h"
 #include "shell/main_window.h"
-#include "shell/runner_hooks.h"
 #include "state/state_json.h"
 #include "support/game_folder.h"
 #include "text/cp932.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "gfx/pack_format.h"
+#include "pack/pack_format.h"
 #include "text/cp932.h"
 #include "velmor-lint/linted_pack.h"
 

@@ -6,7 +6,7 @@
 #include <set>
 #include <sstream>
 
-#include "gfx/pack_format.h"
+#include "pack/pack_format.h"
 #include "text/cp932.h"
 
 namespace {

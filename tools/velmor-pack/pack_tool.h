@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "gfx/pack_format.h"
+#include "pack/pack_format.h"
 #include "velmor-pack/pack_manifest.h"
 
 struct TPackSources {

@@ -4,8 +4,8 @@
 #include "state/state_json.h"
 
 void registerGameDumpSections() {
-  // Asked for by name: a registration from a static object is lost when nothing else of its
-  // source file is linked.
-  registerStateWithRunner();
+  // In the dump's order; asked for by name, since the order of static objects across the
+  // libraries is not fixed.
   registerSceneDump();
+  registerStateWithRunner();
 }

@@ -4,10 +4,9 @@
 #include "input/wait_state.h"
 #include "input/waits.h"
 #include "platform/files.h"
+#include "platform/json_writer.h"
 #include "platform/random.h"
 #include "png_writer.h"
-#include "shell/globals.h"
-#include "shell/json_writer.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "platform/backends/headless/headless_platform.h"
+#include "platform/runner_hooks.h"
 #include "script_command.h"
-#include "shell/runner_hooks.h"
 
 struct TRunnerOptions {
   std::string script_name = "-";  // for error lines

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "gfx/screen.h"
 #include "input/handlers.h"
 #include "input/waits.h"
 #include "platform/files.h"
@@ -10,7 +11,6 @@
 #include "scene/adv_number.h"
 #include "scene/adv_run.h"
 #include "scene/adv_vars.h"
-#include "shell/globals.h"
 #include "shell/main_window.h"
 #include "text/cp932.h"
 

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "game_sections.h"
 #include "input/waits.h"
 #include "platform/audio.h"
 #include "platform/backends/headless/headless_audio.h"
@@ -23,12 +24,11 @@
 #include "platform/backends/sdl/sdl_audio.h"
 #include "platform/backends/sdl/sdl_platform.h"
 #include "platform/files.h"
+#include "platform/json_writer.h"
 #include "platform/platform.h"
+#include "platform/runner_hooks.h"
 #include "scene_session.h"
 #include "script_runner.h"
-#include "shell/globals.h"
-#include "shell/json_writer.h"
-#include "shell/runner_hooks.h"
 
 namespace {
 
@@ -50,9 +50,12 @@ int main(int argc, char** argv) {
     const std::string a = argv[i];
     if ((a == "--game-dir" || a == "--script" || a == "--set") && i + 1 < argc) {
       const std::string v = argv[++i];
-      if (a == "--game-dir") game_dir = v;
-      else if (a == "--script") script_path = v;
-      else session.settings.push_back(v);
+      if (a == "--game-dir")
+        game_dir = v;
+      else if (a == "--script")
+        script_path = v;
+      else
+        session.settings.push_back(v);
     } else if (a == "--headless") {
       headless = true;
     } else if (!a.empty() && a[0] == '-' && a != "-") {
@@ -90,6 +93,7 @@ int main(int argc, char** argv) {
   THeadlessPlatform& hp = *owned;
   installPlatform(std::move(owned));
   installAudio(std::make_unique<THeadlessAudio>(hp));
+  registerGameDumpSections();
   TRunnerOptions options;
   options.script_name = script_path;
   options.output_folder = start_folder;

@@ -8,7 +8,6 @@
 #include "platform/backends/sdl/sdl_platform.h"
 #include "platform/instance_lock.h"
 #include "platform/platform.h"
-#include "shell/globals.h"
 #include "shell/main_window.h"
 #include "text/cp932.h"
 

@@ -1,0 +1,80 @@
+#pragma once
+// Every fixed area of the game's screens, in window pixels. Drawing areas are right and bottom
+// exclusive; hit rectangles (the side menu, the slot boxes, the title buttons, the map cells)
+// include all four edges, as the hit test reads them.
+#include <array>
+#include <cstdint>
+
+#include "gfx/picture.h"
+
+// The common menu screen.
+inline constexpr TRect kBackgroundArea{60, 60, 732, 556};
+inline constexpr TRect kCharacterArea{20, 100, 220, 506};
+inline constexpr TRect kCentralPanel{242, 20, 542, 486};
+inline constexpr TRect kSideColumn{572, 20, 772, 486};
+inline constexpr TRect kMessagePanel{20, 506, 772, 606};
+
+// The side menu's nine entries down the side column.
+inline constexpr std::array<TRect, 9> kSideMenuRects{{
+    {572, 20, 772, 70},
+    {572, 71, 772, 120},
+    {572, 121, 772, 170},
+    {572, 171, 772, 220},
+    {572, 221, 772, 270},
+    {572, 271, 772, 320},
+    {572, 321, 772, 370},
+    {572, 371, 772, 420},
+    {572, 421, 772, 470},
+}};
+
+// The visitor bar of the day's status, under the status text.
+inline constexpr int32_t kVisitorBarWidth = 260;
+inline constexpr int32_t kVisitorBarHeight = 36;
+inline constexpr int32_t kVisitorBarX = 262;
+inline constexpr int32_t kVisitorBarY = 430;
+
+// A catalog entry's panel inside the central panel: the goods' picture frame, where the
+// picture goes, and the lines of text under it.
+inline constexpr TRect kGoodsFrame{257, 35, 367, 145};
+inline constexpr int32_t kPanelPictureX = 262;
+inline constexpr int32_t kPanelPictureY = 40;
+inline constexpr TRect kGoodsNameLine{262, 160, 532, 190};
+inline constexpr TRect kGoodsPriceLine{332, 200, 532, 230};
+inline constexpr TRect kGoodsPropertyText{262, 240, 532, 476};
+// A monster's taller frame and its figures, shared by the catalog's monster entries and the
+// monster card; the card's two gauges.
+inline constexpr TRect kMonsterFrame{257, 35, 417, 245};
+inline constexpr TRect kMonsterText{262, 260, 532, 476};
+inline constexpr TRect kMonsterHpGauge{310, 313, 520, 323};
+inline constexpr TRect kMonsterSpGauge{310, 330, 520, 340};
+// The mentor's knowledge panel and the construction screen's room-kind panel.
+inline constexpr TRect kKnowledgeText{262, 260, 532, 476};
+inline constexpr TRect kRoomKindArea{120, 37, 420, 503};
+inline constexpr TRect kRoomKindText{140, 277, 410, 493};
+
+// The title screen's two buttons.
+inline constexpr std::array<TRect, 2> kTitleButtons{{{130, 476, 290, 516}, {470, 476, 630, 516}}};
+
+// The slot screen: the grey panel and the three slot boxes, which are also their hit
+// rectangles.
+inline constexpr TRect kSlotPanel{130, 130, 662, 410};
+inline constexpr std::array<TRect, 3> kSlotBoxes{{
+    {140, 140, 652, 213},
+    {140, 233, 652, 307},
+    {140, 327, 652, 400},
+}};
+
+// The dungeon screens: the floor map, panel D under it, the side column and the header box.
+inline constexpr TRect kFloorMapArea{15, 15, 525, 525};
+inline constexpr TRect kDungeonPanelD{20, 540, 520, 596};
+inline constexpr TRect kDungeonHeaderBox{542, 506, 772, 596};
+
+// The floor map's 20 x 20 cells, numbered column x 20 + row: 24-pixel squares on a 25-pixel
+// pitch from (21, 21), edges included.
+inline constexpr int32_t kFloorColumns = 20;
+inline constexpr int32_t kFloorRows = 20;
+inline constexpr int32_t kFloorCells = kFloorColumns * kFloorRows;
+constexpr TRect floorCellRect(int32_t cell) {
+  const int32_t column = cell / kFloorRows, row = cell % kFloorRows;
+  return {21 + 25 * column, 21 + 25 * row, 45 + 25 * column, 45 + 25 * row};
+}

@@ -1,0 +1,4 @@
+#include "gfx/screen.h"
+
+TPicture back_picture;
+TPicture base_picture;

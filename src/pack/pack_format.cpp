@@ -1,0 +1,45 @@
+#include "pack/pack_format.h"
+
+#include "platform/le_bytes.h"
+
+TPackDirectory parsePackDirectory(const uint8_t* bytes, size_t n) {
+  std::array<uint8_t, kPackDirectorySize> dir{};
+  for (size_t i = 0; i < n && i < dir.size(); ++i) dir[i] = bytes[i];
+  TPackDirectory d;
+  d.count = dir[0];
+  for (size_t s = 0; s < kPackMaxEntries; ++s) {
+    const uint8_t* slot = dir.data() + kPackDirectoryOffset + s * kPackSlotSize;
+    d.slots[s].name = readFixedText(slot, kPackNameField);
+    d.slots[s].size = readU32LE(slot + 32);
+    d.slots[s].offset = readU32LE(slot + 36);
+  }
+  return d;
+}
+
+bool buildPack(const std::vector<TPackEntry>& entries, std::vector<uint8_t>& out,
+               std::string& error) {
+  if (entries.size() > kPackMaxEntries) {
+    error = "a pack holds at most 50 entries, got " + std::to_string(entries.size());
+    return false;
+  }
+  out.assign(kPackDirectorySize, 0);
+  out[0] = static_cast<uint8_t>(entries.size());
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const TPackEntry& e = entries[i];
+    if (e.name.size() > kPackNameField - 1) {
+      error = "entry " + std::to_string(i) + ": name longer than 31 bytes";
+      return false;
+    }
+    uint8_t* slot = out.data() + kPackDirectoryOffset + i * kPackSlotSize;
+    writeFixedText(slot, kPackNameField, e.name);
+    writeU32LE(slot + 32, static_cast<uint32_t>(e.data.size()));
+    writeU32LE(slot + 36, static_cast<uint32_t>(out.size()));
+    out.insert(out.end(), e.data.begin(), e.data.end());
+  }
+  return true;
+}
+
+std::string packEntryExtension(const std::string& name) {
+  const size_t dot = name.rfind('.');
+  return dot == std::string::npos ? std::string() : name.substr(dot);
+}

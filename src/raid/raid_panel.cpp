@@ -1,0 +1,3 @@
+#include "raid/raid_panel.h"
+
+TPicture raid_panel_picture;

@@ -1,0 +1,79 @@
+#include "screens/monster_card.h"
+
+#include "gfx/layout.h"
+#include "gfx/pack_picture.h"
+#include "gfx/text_draw.h"
+#include "platform/files.h"
+#include "screens/catalog_list.h"
+#include "state/data_tables.h"
+#include "state/game_state.h"
+#include "text/cp932.h"
+
+int32_t spare_monster_kind = 0;
+
+namespace {
+
+constexpr TColor kGaugeGround{128, 128, 128};
+constexpr TColor kHpRed{255, 0, 0};
+constexpr TColor kSpGreen{0, 128, 0};
+
+std::string num(int64_t v) { return std::to_string(v); }
+
+}  // namespace
+
+int32_t monsterCardIndex(int32_t entry, bool waiting_only) {
+  const int32_t d = list_page * kPageSize + entry;
+  if (d < 0) return -1;
+  if (!waiting_only) return d;
+  int32_t waiting = 0;
+  for (int32_t i = 0; i < hut.count && i < kRosterSlots; ++i) {
+    if (hut.placed[static_cast<size_t>(i)] != 0) continue;
+    if (waiting == d) return i;
+    ++waiting;
+  }
+  return -1;
+}
+
+std::string monsterCardText(const TMonsterData& m, const std::string& status) {
+  return m.name + status + "\r" + sj("ＬＶ：") + num(m.level) + "\r" + sj("ＨＰ：") + num(m.hp) +
+         "/" + num(m.hp_max) + "\r" + sj("ＳＰ：") + num(m.sp) + "/" + num(m.sp_max) + "\r" +
+         sj("攻撃力：") + num(m.attack) + "pt\r" + sj("防御力：") + num(m.defence) + "pt\r" +
+         sj("素早さ：") + num(m.speed) + "pt\r" + sj("経験値：") + num(m.exp) + "pt\r" +
+         sj("体格：") + num(m.size) + sj("マス") + "\r" + sj("友情度：") + num(m.friendship) +
+         "\r" + sj("一月のエサ代：") + num(m.feed);
+}
+
+void drawMonsterCard(TPicture& picture, const TPicture& base, int32_t entry, bool waiting_only,
+                     int32_t spare_kind) {
+  picture.copyRect(kCentralPanel, base, kCentralPanel);
+  picture.fill(kMessagePanel, kBlack);
+  if (entry < 0 || entry > 5) return;
+  const int32_t index = monsterCardIndex(entry, waiting_only);
+  if (index < 0) return;
+
+  const bool spare = index >= hut.count;
+  if (spare && (spare_kind < 0 || static_cast<size_t>(spare_kind) >= monster_table.size())) return;
+  const TMonsterData& m = spare ? monster_table[static_cast<size_t>(spare_kind)]
+                                : hut.monsters[static_cast<size_t>(index)];
+  std::string status;
+  if (!waiting_only) {
+    const bool placed = !spare && hut.placed[static_cast<size_t>(index)] != 0;
+    status = sj(placed ? "　：▼配置中" : "　：▼待機中");
+  }
+
+  picture.fill(kMonsterFrame, kBlack);
+  TPicture pic;
+  if (bm_picLoad(base_folder + "\\data\\pic_mons.dat", m.picture, pic) && !pic.empty())
+    picture.draw(262, 40, pic);
+
+  picture.font = TFont{};
+  picture.font.size = 15;
+  picture.font.bold = true;
+  picture.font.color = kWhite;
+  int32_t hp = m.hp, sp = m.sp;  // the gauge clamps its value in place
+  bm_gaugeDraw(picture, hp, m.hp_max, kMonsterHpGauge, kGaugeGround, kHpRed);
+  bm_gaugeDraw(picture, sp, m.sp_max, kMonsterSpGauge, kGaugeGround, kSpGreen);
+  bm_edgeTextDraw(monsterCardText(m, status), kMonsterText, picture, picture.font, kBlack);
+  bm_textDraw(m.description, kMessagePanel, picture, picture.font);
+  picture.font.bold = false;
+}

@@ -1,0 +1,10 @@
+#pragma once
+// The slot screen: the grey panel and the three slot boxes with their texts.
+#include <string>
+
+#include "gfx/picture.h"
+
+// Slot files are read from base.
+void drawSlotScreen(TPicture& picture, const std::string& base);
+// The same from base_folder.
+void drawSlotScreen(TPicture& picture);

@@ -1,0 +1,47 @@
+// The slot screen: a silver panel with three black boxes, each with its slot's text in white.
+#include "screens/slot_screen.h"
+
+#include <gtest/gtest.h>
+
+#include "gfx/layout.h"
+#include "state/save_file.h"
+#include "state/save_slots.h"
+#include "state/state_fixture.h"
+
+namespace {
+
+using SlotScreenTest = StateTest;
+
+int whitePixels(const TPicture& p, TRect r) {
+  int n = 0;
+  for (int32_t y = r.top; y < r.bottom; ++y)
+    for (int32_t x = r.left; x < r.right; ++x) n += p.pixel(x, y) == TColor{250, 250, 250};
+  return n;
+}
+
+TEST_F(SlotScreenTest, PanelBoxesAndTexts) {
+  hero.day = 31;
+  hero.level = 7;
+  ASSERT_TRUE(saveGame(saveSlotPath(dir(), 2)));
+
+  TPicture picture(792, 616);
+  picture.fill({0, 0, 792, 616}, TColor{10, 20, 30});
+  drawSlotScreen(picture, dir());
+
+  EXPECT_EQ(picture.pixel(129, 129), (TColor{10, 20, 30}));  // outside the panel
+  EXPECT_EQ(picture.pixel(130, 130), (TColor{192, 192, 192}));
+  EXPECT_EQ(picture.pixel(661, 409), (TColor{192, 192, 192}));
+  EXPECT_EQ(picture.pixel(662, 410), (TColor{10, 20, 30}));
+  EXPECT_EQ(picture.pixel(400, 220), (TColor{192, 192, 192}));  // between boxes 0 and 1
+  for (const TRect& box : kSlotBoxes) {
+    EXPECT_EQ(picture.pixel(box.right - 1, box.bottom - 1), kBlack);
+    EXPECT_GT(whitePixels(picture, box), 50);
+  }
+  // Two lines for the saved game, one for an empty slot.
+  auto lower_half = [](TRect b) { return TRect{b.left, b.top + 36, b.right, b.bottom}; };
+  EXPECT_EQ(whitePixels(picture, lower_half(kSlotBoxes[0])), 0);
+  EXPECT_GT(whitePixels(picture, lower_half(kSlotBoxes[2])), 20);
+  EXPECT_EQ(boxes(), 0u);
+}
+
+}  // namespace
