@@ -12,7 +12,9 @@
 #include "platform/files.h"
 #include "scene/adv_run.h"
 #include "screens/menu_screen.h"
+#include "screens/slot_screen.h"
 #include "sound/tnoty.h"
+#include "state/save_slots.h"
 
 bool messageWait(const std::string& text) {
   const std::array<std::string, 1> lines{text};
@@ -65,3 +67,12 @@ void enterMenu(std::span<const TRect> rects, std::span<const std::string> labels
 }
 
 int32_t menuChoice() { return click_result == 998 ? -1 : choice_index; }
+
+void showSlotScreen(const std::array<TRect, 3>& rects) {
+  drawSlotScreen(back_picture);
+  std::array<std::string, kSlotCount> labels;
+  for (int32_t s = 0; s < kSlotCount; ++s)
+    labels[static_cast<size_t>(s)] = slotText(base_folder, s);
+  enterMenu(rects, labels);
+  presentPicture(back_picture);
+}

@@ -1,6 +1,7 @@
 #pragma once
 // What the states of the main state machine share: the message wait, scenes, music, and the
 // side menu's hit rectangles with their labels.
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -30,6 +31,10 @@ void stopSounds();
 void enterSideMenu(std::span<const std::string> labels, int32_t last);
 // menu_rects entries 0..n-1 from rects, labelled; the others disabled.
 void enterMenu(std::span<const TRect> rects, std::span<const std::string> labels);
+
+// The slot screen on back_picture with the slots' texts as labels, menu_rects entries 0..2 from
+// rects, shown in the window.
+void showSlotScreen(const std::array<TRect, 3>& rects);
 
 // The choice of the wait that just ended: the entry, or -1 for a right click.
 int32_t menuChoice();

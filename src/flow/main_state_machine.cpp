@@ -1,21 +1,26 @@
 #include "flow/main_state_machine.h"
 
-#include "flow/screen_panels.h"
-#include "flow/states.h"
+#include "flow/flow_context.h"
+#include "flow/state_table.h"
 #include "gfx/present.h"
 #include "gfx/screen.h"
 #include "input/waits.h"
+#include "screens/mode_panels.h"
 
-int32_t main_state = 0;
+TMainState main_state = TMainState::kSplash;
 
 void runMainStateMachine() {
-  installScreenPanels();
+  installMenuPanels();
+  TFlowContext context;
   while (running) {
-    const TStateRoutine routine = stateRoutine(main_state);
-    const TAfter after = routine ? routine() : TAfter::Present;
+    const TStateEntry* entry = stateEntry(main_state);
+    // A state without a routine only shows the picture and waits.
+    const TStep step =
+        entry != nullptr && entry->routine != nullptr ? entry->routine(context) : goTo(main_state);
     // Whatever waited inside the state has seen the window close: no further state runs.
     if (!running) break;
-    if (after == TAfter::AtOnce) continue;
+    main_state = step.next;
+    if (step.at_once) continue;
     presentPicture(back_picture);
     if (!WaitTime(10)) break;
   }

@@ -1,9 +1,9 @@
 #pragma once
 // The main state machine: the whole game runs inside it, from the window's first activation
 // until running goes down.
-#include <cstdint>
+#include "flow/main_states.h"
 
-extern int32_t main_state;  // the state the loop runs next; 0 at start-up
+extern TMainState main_state;  // the state the loop runs next; the splash at start-up
 
 // The loop (the window's activation handler runs it): runs the state main_state names until
 // running goes down.

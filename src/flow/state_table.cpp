@@ -1,50 +1,95 @@
-#include "flow/states.h"
+#include "flow/state_table.h"
 
-TStateRoutine stateRoutine(int32_t state) {
-  switch (state) {
-    case 0:
-      return stateSplash;
-    case 1:
-      return stateTitlePicture;
-    case 2:
-      return stateTitleMenu;
-    case 3:
-      return stateNewGame;
-    case 4:
-      return stateContinue;
-    case 5:
-      return stateStoryCheck;
-    case 9:
-      return stateDayStatus;
-    case 10:
-      return stateDayMenu;
-    case 11:
-      return stateTraderArrive;
-    case 12:
-      return stateShopMenu;
-    case 13:
-      return stateListSetUp;
-    case 14:
-      return stateList;
-    case 15:
-      return stateBuyBox;
-    case 16:
-      return stateBuyTrap;
-    case 17:
-      return stateBuyTreasure;
-    case 18:
-      return stateSellMonster;
-    case 19:
-      return stateSellTreasure;
-    case 68:
-      return stateSave;
-    case 70:
-      return stateInformationMenu;
-    case 71:
-      return stateGoodsList;
-    case 72:
-      return stateMonsterList;
-    default:
-      return nullptr;
-  }
+#include <array>
+
+#include "flow/day/day_states.h"
+#include "flow/information/information_states.h"
+#include "flow/story/story_check.h"
+#include "flow/title/title_states.h"
+#include "flow/trader/trader_states.h"
+
+namespace {
+
+using S = TMainState;
+
+// Every state of the game; those whose screens are not built yet have no routine, so the loop
+// only shows the picture and waits there.
+constexpr std::array kStates{
+    TStateEntry{S::kSplash, "splash", stateSplash},
+    TStateEntry{S::kTitlePicture, "title_picture", stateTitlePicture},
+    TStateEntry{S::kTitleMenu, "title_menu", stateTitleMenu},
+    TStateEntry{S::kNewGame, "new_game", stateNewGame},
+    TStateEntry{S::kContinue, "continue", stateContinue},
+    TStateEntry{S::kStoryCheck, "story_check", stateStoryCheck},
+    TStateEntry{S::kDayStatus, "day_status", stateDayStatus},
+    TStateEntry{S::kDayMenu, "day_menu", stateDayMenu},
+    TStateEntry{S::kTraderArrive, "trader_arrive", stateTraderArrive},
+    TStateEntry{S::kShopMenu, "shop_menu", stateShopMenu},
+    TStateEntry{S::kListSetUp, "list_set_up", stateListSetUp},
+    TStateEntry{S::kList, "list", stateList},
+    TStateEntry{S::kBuyBox, "buy_box", stateBuyBox},
+    TStateEntry{S::kBuyTrap, "buy_trap", stateBuyTrap},
+    TStateEntry{S::kBuyTreasure, "buy_treasure", stateBuyTreasure},
+    TStateEntry{S::kSellMonster, "sell_monster", stateSellMonster},
+    TStateEntry{S::kSellTreasure, "sell_treasure", stateSellTreasure},
+    TStateEntry{S::kRuinList, "ruin_list", nullptr},
+    TStateEntry{S::kRuinChosen, "ruin_chosen", nullptr},
+    TStateEntry{S::kRuinEnter, "ruin_enter", nullptr},
+    TStateEntry{S::kRuinBattle, "ruin_battle", nullptr},
+    TStateEntry{S::kGroundList, "ground_list", nullptr},
+    TStateEntry{S::kGroundChosen, "ground_chosen", nullptr},
+    TStateEntry{S::kCaptureBattle, "capture_battle", nullptr},
+    TStateEntry{S::kCaptureRelease, "capture_release", nullptr},
+    TStateEntry{S::kMentorArrive, "mentor_arrive", nullptr},
+    TStateEntry{S::kMentorServices, "mentor_services", nullptr},
+    TStateEntry{S::kMentorKnowledge, "mentor_knowledge", nullptr},
+    TStateEntry{S::kMentorHealing, "mentor_healing", nullptr},
+    TStateEntry{S::kWalk, "walk", nullptr},
+    TStateEntry{S::kConstructionEnter, "construction_enter", nullptr},
+    TStateEntry{S::kConstructionMenu, "construction_menu", nullptr},
+    TStateEntry{S::kRoomKind, "room_kind", nullptr},
+    TStateEntry{S::kRoomPosition, "room_position", nullptr},
+    TStateEntry{S::kCorridorFirst, "corridor_first", nullptr},
+    TStateEntry{S::kCorridorSecond, "corridor_second", nullptr},
+    TStateEntry{S::kDismantlePick, "dismantle_pick", nullptr},
+    TStateEntry{S::kRemovalMenu, "removal_menu", nullptr},
+    TStateEntry{S::kFurnishPick, "furnish_pick", nullptr},
+    TStateEntry{S::kPlacementMenu, "placement_menu", nullptr},
+    TStateEntry{S::kPlaceTrap, "place_trap", nullptr},
+    TStateEntry{S::kPlaceBox, "place_box", nullptr},
+    TStateEntry{S::kPlaceTreasure, "place_treasure", nullptr},
+    TStateEntry{S::kPlaceMonster, "place_monster", nullptr},
+    TStateEntry{S::kMonsterOrder, "monster_order", nullptr},
+    TStateEntry{S::kPlaceStairs, "place_stairs", nullptr},
+    TStateEntry{S::kEquipment, "equipment", nullptr},
+    TStateEntry{S::kOpenShop, "open_shop", nullptr},
+    TStateEntry{S::kNextVisitor, "next_visitor", nullptr},
+    TStateEntry{S::kRaid, "raid", nullptr},
+    TStateEntry{S::kDayEnd, "day_end", nullptr},
+    TStateEntry{S::kSave, "save", stateSave},
+    TStateEntry{S::kMonthEnd, "month_end", nullptr},
+    TStateEntry{S::kInformation, "information", stateInformationMenu},
+    TStateEntry{S::kGoodsList, "goods_list", stateGoodsList},
+    TStateEntry{S::kMonsterList, "monster_list", stateMonsterList},
+};
+
+constexpr bool numbersAreUnique() {
+  for (size_t i = 0; i < kStates.size(); ++i)
+    for (size_t j = i + 1; j < kStates.size(); ++j)
+      if (kStates[i].state == kStates[j].state) return false;
+  return true;
+}
+static_assert(numbersAreUnique(), "two entries of the state table share a number");
+
+}  // namespace
+
+const TStateEntry* stateEntry(TMainState state) {
+  for (const TStateEntry& e : kStates)
+    if (e.state == state) return &e;
+  return nullptr;
+}
+
+const char* stateName(int32_t state) {
+  const TStateEntry* e = stateEntry(static_cast<TMainState>(state));
+  return e != nullptr ? e->name : "";
 }

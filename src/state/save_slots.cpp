@@ -54,10 +54,10 @@ int32_t slotPicked(int32_t click_result, int32_t choice_index) {
 }
 
 TSlotStep continueStep(const std::string& base, int32_t picked) {
-  if (picked == kSlotCancelled) return {kStateTitleMenu, {}};
-  if (picked < 0 || picked >= kSlotCount) return {kStateContinue, {}};
-  if (!loadGame(saveSlotPath(base, picked))) return {kStateContinue, {}};
-  return {kStateStoryCheck, {}};
+  if (picked == kSlotCancelled) return {TSlotOutcome::kCancelled, {}};
+  if (picked < 0 || picked >= kSlotCount) return {TSlotOutcome::kShowAgain, {}};
+  if (!loadGame(saveSlotPath(base, picked))) return {TSlotOutcome::kShowAgain, {}};
+  return {TSlotOutcome::kDone, {}};
 }
 
 std::string savePromptText() {
@@ -65,10 +65,11 @@ std::string savePromptText() {
 }
 
 TSlotStep saveStep(const std::string& base, int32_t picked) {
-  if (picked == kSlotCancelled) return {kStateDayMenu, sj("セーブをキャンセルしました。")};
-  if (picked < 0 || picked >= kSlotCount) return {kStateSave, {}};
-  if (!saveGame(saveSlotPath(base, picked))) return {kStateSave, {}};
-  return {kStateDayMenu, sj("セーブをしました。")};
+  if (picked == kSlotCancelled)
+    return {TSlotOutcome::kCancelled, sj("セーブをキャンセルしました。")};
+  if (picked < 0 || picked >= kSlotCount) return {TSlotOutcome::kShowAgain, {}};
+  if (!saveGame(saveSlotPath(base, picked))) return {TSlotOutcome::kShowAgain, {}};
+  return {TSlotOutcome::kDone, sj("セーブをしました。")};
 }
 
 int32_t endingSlot(int32_t picked) { return picked >= 0 && picked < kSlotCount ? picked : -1; }

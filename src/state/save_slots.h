@@ -30,22 +30,19 @@ inline constexpr int32_t kSlotCancelled = -1;
 inline constexpr int32_t kSlotNone = -2;
 int32_t slotPicked(int32_t click_result, int32_t choice_index);
 
-// One step of a slot flow: the main state to go to and, when not empty, the text of the
-// message wait to show first.
+// What a pick on a slot screen comes to: cancelled (the flow goes back where it came from),
+// the screen shown again, or done (loaded, saved).
+enum class TSlotOutcome { kCancelled, kShowAgain, kDone };
+
+// One step of a slot flow: its outcome and, when not empty, the text of the message wait to
+// show first.
 struct TSlotStep {
-  int32_t next_state = 0;
+  TSlotOutcome outcome = TSlotOutcome::kShowAgain;
   std::string message;
 };
 
-// Main states of the flows.
-inline constexpr int32_t kStateTitleMenu = 2;
-inline constexpr int32_t kStateContinue = 4;
-inline constexpr int32_t kStateStoryCheck = 5;
-inline constexpr int32_t kStateDayMenu = 10;
-inline constexpr int32_t kStateSave = 68;
-
-// Continue (title): a cancel goes back to the title menu; a slot loads and goes to the story
-// check; nothing chosen or a refused file shows the screen again.
+// Continue (title): a cancel goes back to the title menu; a slot that loads is done (the story
+// check follows); nothing chosen or a refused file shows the screen again.
 TSlotStep continueStep(const std::string& base, int32_t picked);
 
 // The save command's prompt in the message panel.

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "flow/main_states.h"
 #include "flow/runner_fixture.h"
 #include "flow/runner_pipe.h"
 
@@ -81,7 +82,7 @@ TEST_F(BrokenDataTest, ThePlayerSeesTheMessageAndTheGameGoesOnOrEndsCleanly) {
       // menu shows.
       runner.send("wait-input");
       runner.send("click 200 496");
-      for (int step = 0; step < 60 && state != 10; ++step) {
+      for (int step = 0; step < 60 && state != static_cast<int>(TMainState::kDayMenu); ++step) {
         runner.send("wait-input");
         runner.send("dump -");
         ASSERT_TRUE(runner.readLine(json)) << "the runner stopped at step " << step;

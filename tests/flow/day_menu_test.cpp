@@ -1,5 +1,5 @@
 // The day menu's stamina rule and where its entries lead.
-#include "flow/day_menu.h"
+#include "flow/day/day_menu.h"
 
 #include <gtest/gtest.h>
 
@@ -22,11 +22,12 @@ TEST(DayMenu, TheStaminaRule) {
 }
 
 TEST(DayMenu, EntriesLeadToTheirActivities) {
-  EXPECT_EQ(dayMenuNextState(0), 11);
-  EXPECT_EQ(dayMenuNextState(5), 70);
-  EXPECT_EQ(dayMenuNextState(8), 68);
+  EXPECT_EQ(dayMenuNextState(0), TMainState::kTraderArrive);
+  EXPECT_EQ(dayMenuNextState(5), TMainState::kInformation);
+  EXPECT_EQ(dayMenuNextState(8), TMainState::kSave);
   // Right click, and the activities that have no screen yet: the menu stays.
-  for (int32_t c : {-1, 1, 2, 3, 4, 6, 7}) EXPECT_EQ(dayMenuNextState(c), 10) << c;
+  for (int32_t c : {-1, 1, 2, 3, 4, 6, 7})
+    EXPECT_EQ(dayMenuNextState(c), TMainState::kDayMenu) << c;
 }
 
 TEST(DayMenu, LabelsAndHoverLines) {

@@ -1,5 +1,5 @@
 // The story check: its stage table, the order of its checks and the ending's new cycle.
-#include "flow/story_check.h"
+#include "flow/story/story_check.h"
 
 #include <gtest/gtest.h>
 
@@ -70,7 +70,7 @@ TEST_F(StoryCheckTest, TheStageTable) {
     if (c.chart_on_show) placeTreasure(13);
     if (c.stone_on_show) placeTreasure(18);
     if (c.stone_in_store) stock.items[18] = 1;
-    EXPECT_EQ(storyCheck(recorder()), 9) << "stage " << c.stage;
+    EXPECT_EQ(storyCheck(recorder()), TMainState::kDayStatus) << "stage " << c.stage;
     EXPECT_EQ(played, c.scenes) << "stage " << c.stage;
     EXPECT_EQ(hero.stage, c.next_stage) << "stage " << c.stage;
     EXPECT_EQ(hero.guest_points, c.guest_points_after) << "stage " << c.stage;
@@ -110,7 +110,7 @@ TEST_F(StoryCheckTest, GameOversComeFirstAndInTheirOrder) {
     hero.anger = c.anger;
     hero.money = c.money;
     hero.stage = c.stage;
-    EXPECT_EQ(storyCheck(recorder()), 1) << c.scene;
+    EXPECT_EQ(storyCheck(recorder()), TMainState::kTitlePicture) << c.scene;
     EXPECT_EQ(played, std::vector<std::string>{c.scene});
     EXPECT_EQ(hero.stage, c.stage) << "the game state stays as it was";
   }
@@ -118,10 +118,10 @@ TEST_F(StoryCheckTest, GameOversComeFirstAndInTheirOrder) {
 
 TEST_F(StoryCheckTest, AWindowClosedDuringTheSceneChangesNothing) {
   const TStoryServices closing{[](const std::string&) { return false; }, [] { return 0; }};
-  EXPECT_EQ(storyCheck(closing), -1);
+  EXPECT_EQ(storyCheck(closing), std::nullopt);
   EXPECT_EQ(hero.stage, 0);
   hero.stage = 6;
-  EXPECT_EQ(storyCheck(closing), -1);
+  EXPECT_EQ(storyCheck(closing), std::nullopt);
   EXPECT_EQ(hero.side_seen[0], 0);
 }
 
@@ -133,11 +133,12 @@ TEST_F(StoryCheckTest, TheEndingSavesANewCycleOrComesAgain) {
   hero.sp = 0;
   hero.side_seen[1] = 1;
   stock.boxes[3] = 5;
-  EXPECT_EQ(storyCheck(recorder(1)), 9);  // the player did not take the new cycle
+  EXPECT_EQ(storyCheck(recorder(1)),
+            TMainState::kDayStatus);  // the player did not take the new cycle
   EXPECT_EQ(hero.stage, 16);
   EXPECT_FALSE(slotLoadable(base_folder, 1));
 
-  EXPECT_EQ(storyCheck(recorder(0, 1)), 9);
+  EXPECT_EQ(storyCheck(recorder(0, 1)), TMainState::kDayStatus);
   EXPECT_EQ(hero.stage, 0);
   EXPECT_EQ(hero.reputation, 250);
   EXPECT_EQ(hero.anger, 0);

@@ -2,9 +2,9 @@
 // the game's own tables and scenes, answered through the wait record as a player would.
 #include <gtest/gtest.h>
 
-#include "flow/day_menu.h"
+#include "flow/day/day_menu.h"
 #include "flow/main_state_machine.h"
-#include "flow/trader.h"
+#include "flow/trader/trader.h"
 #include "screens/screen_texts.h"
 #include "state/save_slots.h"
 #include "support/town_fixture.h"
@@ -20,7 +20,7 @@ class TownScreensTest : public TownTest {
     hero.stage = 2;
   }
   // Runs the state machine from a state until the answers are used up.
-  void runFrom(int32_t state, std::deque<TAnswer> answers) {
+  void runFrom(TMainState state, std::deque<TAnswer> answers) {
     answer(std::move(answers));
     main_state = state;
     runMainStateMachine();
@@ -35,8 +35,8 @@ class TownScreensTest : public TownTest {
 
 TEST_F(TownScreensTest, WithNoStaminaTheFirstFiveEntriesAreRefused) {
   hero.sp = 0;
-  runFrom(10, {entry("アイテム屋へ行く"), anyClick(), entry("散歩"), anyClick(), rightClick(),
-               anyClick(), entry("情報を見る"), closeWindow()});
+  runFrom(TMainState::kDayMenu, {entry("アイテム屋へ行く"), anyClick(), entry("散歩"), anyClick(),
+                                 rightClick(), anyClick(), entry("情報を見る"), closeWindow()});
   ASSERT_EQ(seen.size(), 8u);
   for (size_t i : {1u, 3u, 5u}) {
     EXPECT_EQ(seen[i].kind, TWaitKind::MessageClick) << i;
@@ -45,15 +45,15 @@ TEST_F(TownScreensTest, WithNoStaminaTheFirstFiveEntriesAreRefused) {
   EXPECT_EQ(seen[6].mode, 1);
   EXPECT_EQ(labelsOf(seen[7]), (std::vector<std::string>{"罠の確認", "宝箱の確認", "お宝の確認",
                                                          "魔物の確認", "戻る"}));
-  EXPECT_EQ(main_state, 70);
+  EXPECT_EQ(main_state, TMainState::kInformation);
   EXPECT_EQ(hero.sp, 0);
 }
 
 TEST_F(TownScreensTest, AVisitCostsOneStaminaAndARefusalShowsTheListAgain) {
   hero.money = 5;
   const std::string first_box = toUtf8(box_table[0].name);
-  runFrom(10, {entry("アイテム屋へ行く"), entry("宝箱を買う"), entry(first_box), anyClick(),
-               entry("戻る"), entry("帰る。"), closeWindow()});
+  runFrom(TMainState::kDayMenu, {entry("アイテム屋へ行く"), entry("宝箱を買う"), entry(first_box),
+                                 anyClick(), entry("戻る"), entry("帰る。"), closeWindow()});
   ASSERT_EQ(seen.size(), 7u);
   EXPECT_EQ(seen[1].mode, 2);
   EXPECT_EQ(labelsOf(seen[1]),
@@ -73,8 +73,8 @@ TEST_F(TownScreensTest, AVisitCostsOneStaminaAndARefusalShowsTheListAgain) {
 TEST_F(TownScreensTest, SellingAMonsterFromTheRoster) {
   const TMonsterData sold = hut.monsters[0];
   const int32_t money = hero.money;
-  runFrom(10, {entry("アイテム屋へ行く"), entry("モンスターを売る"), entry(toUtf8(sold.name)),
-               anyClick(), closeWindow()});
+  runFrom(TMainState::kDayMenu, {entry("アイテム屋へ行く"), entry("モンスターを売る"),
+                                 entry(toUtf8(sold.name)), anyClick(), closeWindow()});
   ASSERT_EQ(seen.size(), 5u);
   EXPECT_EQ(seen[3].text, traderLines()[kLineDealDone]);
   EXPECT_EQ(hut.count, 1);
@@ -84,8 +84,8 @@ TEST_F(TownScreensTest, SellingAMonsterFromTheRoster) {
 
 TEST_F(TownScreensTest, InformationListsAndTheWayBack) {
   stock.traps[2] = 1;
-  runFrom(10, {entry("情報を見る"), entry("罠の確認"), entry("戻る"), entry("魔物の確認"),
-               rightClick(), entry("戻る"), closeWindow()});
+  runFrom(TMainState::kDayMenu, {entry("情報を見る"), entry("罠の確認"), entry("戻る"),
+                                 entry("魔物の確認"), rightClick(), entry("戻る"), closeWindow()});
   ASSERT_EQ(seen.size(), 7u);
   EXPECT_EQ(labelsOf(seen[2]), (std::vector<std::string>{toUtf8(trap_table[2].name), "戻る"}));
   EXPECT_EQ(seen[2].mode, 3);
@@ -94,7 +94,7 @@ TEST_F(TownScreensTest, InformationListsAndTheWayBack) {
                                                          toUtf8(hut.monsters[1].name), "戻る"}));
   EXPECT_EQ(seen[5].mode, 0) << "the information menu again";
   EXPECT_EQ(seen[6].mode, 1) << "the day menu";
-  EXPECT_EQ(main_state, 10);
+  EXPECT_EQ(main_state, TMainState::kDayMenu);
 }
 
 TEST_F(TownScreensTest, TheEndingSavesTheNewCycleIntoTheChosenSlot) {
@@ -102,7 +102,7 @@ TEST_F(TownScreensTest, TheEndingSavesTheNewCycleIntoTheChosenSlot) {
   hero.money = 777;
   hero.reputation = 420;
   // Through the ending's pages, its first answer (a new cycle), then the middle slot.
-  runFrom(5, {entry("データがありません。"), closeWindow()});
+  runFrom(TMainState::kStoryCheck, {entry("データがありません。"), closeWindow()});
   ASSERT_EQ(seen.size(), 2u);
   EXPECT_EQ(seen[0].kind, TWaitKind::Menu);
   EXPECT_EQ(seen[0].targets.size(), 3u) << "all three slots can be chosen";
@@ -114,10 +114,10 @@ TEST_F(TownScreensTest, TheEndingSavesTheNewCycleIntoTheChosenSlot) {
 }
 
 TEST_F(TownScreensTest, TheTitleMenuIgnoresARightClick) {
-  runFrom(1, {rightClick(), closeWindow()});
+  runFrom(TMainState::kTitlePicture, {rightClick(), closeWindow()});
   ASSERT_EQ(seen.size(), 2u);
   EXPECT_EQ(labelsOf(seen[1]), (std::vector<std::string>{"はじめから", "続きから"}));
-  EXPECT_EQ(main_state, 2);
+  EXPECT_EQ(main_state, TMainState::kTitleMenu);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // bought at the trader, a save into slot 0, and a continue from it.
 #include <gtest/gtest.h>
 
+#include "flow/main_states.h"
 #include "flow/runner_fixture.h"
 #include "gfx/picture.h"
 
@@ -18,11 +19,14 @@ TEST_F(TownScriptsTest, NewGameShopSaveAndContinue) {
   ASSERT_EQ(runScript("new_game_to_save.txt", &out), 0) << out;
 
   const std::string day = text("day_menu.json");
-  EXPECT_EQ(jsonNumber(day, "", "main_state"), 10);
+  EXPECT_EQ(jsonNumber(day, "", "main_state"), static_cast<int>(TMainState::kDayMenu));
+  EXPECT_TRUE(has(day, "\"main_state\":10,\"main_state_name\":\"day_menu\""))
+      << "the dump names it";
   EXPECT_EQ(jsonNumber(day, "hero", "stage"), 1) << "the prologue was played";
   EXPECT_TRUE(has(day, "\"label\":\"アイテム屋へ行く\"") && has(day, "\"label\":\"セーブする\""));
   EXPECT_TRUE(has(text("shop_menu.json"), "\"label\":\"帰る。\""));
-  EXPECT_EQ(jsonNumber(text("trader_list.json"), "", "main_state"), 14);
+  EXPECT_EQ(jsonNumber(text("trader_list.json"), "", "main_state"),
+            static_cast<int>(TMainState::kList));
   const std::string bought = text("bought.json");
   EXPECT_TRUE(has(bought, "\"kind\":\"message_click\""));
   EXPECT_TRUE(has(bought, "いつもありがとよ。 (please click!)"));
@@ -33,7 +37,7 @@ TEST_F(TownScriptsTest, NewGameShopSaveAndContinue) {
   ASSERT_EQ(runScript("continue_from_slot0.txt", &out), 0) << out;
   EXPECT_TRUE(has(text("load_screen.json"), "聖暦920年1月1日\\rロスカルのレベル：1"));
   const std::string cont = text("continued.json");
-  EXPECT_EQ(jsonNumber(cont, "", "main_state"), 10);
+  EXPECT_EQ(jsonNumber(cont, "", "main_state"), static_cast<int>(TMainState::kDayMenu));
   EXPECT_TRUE(has(cont, "\"kind\":\"menu\""));
   EXPECT_EQ(jsonNumber(cont, "stock", "boxes"), 1) << "the box is in store";
   EXPECT_EQ(jsonNumber(cont, "hero", "sp"), 3) << "the trader cost one SP";

@@ -1,11 +1,10 @@
 // The trader's deals, her lines and the scenes of a visit.
-#include "flow/trader.h"
+#include "flow/trader/trader.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "flow/states.h"
 #include "support/town_fixture.h"
 
 namespace {
@@ -20,9 +19,9 @@ class TraderTest : public TownTest {
     item_table[6].price = 95;
     item_table[9].price = 1205;
   }
-  static TDeal done() { return {kLineDealDone, kStateShopMenu}; }
-  static TDeal noMoney() { return {kLineNoMoney, kStateList}; }
-  static TDeal cannotHold() { return {kLineCannotHold, kStateList}; }
+  static TDeal done() { return {kLineDealDone, TMainState::kShopMenu}; }
+  static TDeal noMoney() { return {kLineNoMoney, TMainState::kList}; }
+  static TDeal cannotHold() { return {kLineCannotHold, TMainState::kList}; }
 };
 
 TEST_F(TraderTest, HerLinesAreTheShopsOwn) {

@@ -54,22 +54,22 @@ TEST_F(SlotsTest, SlotTextsAndWhichSlotsCanBeLoaded) {
 }
 
 TEST_F(SlotsTest, ContinueAndSaveSteps) {
-  EXPECT_EQ(continueStep(dir(), kSlotCancelled).next_state, kStateTitleMenu);
-  EXPECT_EQ(continueStep(dir(), kSlotNone).next_state, kStateContinue);
+  EXPECT_EQ(continueStep(dir(), kSlotCancelled).outcome, TSlotOutcome::kCancelled);
+  EXPECT_EQ(continueStep(dir(), kSlotNone).outcome, TSlotOutcome::kShowAgain);
 
   const TSlotStep cancelled = saveStep(dir(), kSlotCancelled);
-  EXPECT_EQ(cancelled.next_state, kStateDayMenu);
+  EXPECT_EQ(cancelled.outcome, TSlotOutcome::kCancelled);
   EXPECT_EQ(toUtf8(cancelled.message), "セーブをキャンセルしました。");
-  EXPECT_EQ(saveStep(dir(), kSlotNone).next_state, kStateSave);
+  EXPECT_EQ(saveStep(dir(), kSlotNone).outcome, TSlotOutcome::kShowAgain);
 
   hero.money = 999;
   const TSlotStep saved = saveStep(dir(), 0);
-  EXPECT_EQ(saved.next_state, kStateDayMenu);
+  EXPECT_EQ(saved.outcome, TSlotOutcome::kDone);
   EXPECT_EQ(toUtf8(saved.message), "セーブをしました。");
   EXPECT_EQ(fileSize(hostPath(saveSlotPath(dir(), 0))), 6016);
 
   newGame();
-  EXPECT_EQ(continueStep(dir(), 0).next_state, kStateStoryCheck);
+  EXPECT_EQ(continueStep(dir(), 0).outcome, TSlotOutcome::kDone);
   EXPECT_EQ(hero.money, 999);
   EXPECT_EQ(endingSlot(kSlotCancelled), -1);
   EXPECT_EQ(endingSlot(1), 1);
@@ -82,7 +82,7 @@ TEST_F(SlotsTest, AFailedSaveShowsABoxAndKeepsWhatWasThere) {
   std::ofstream(target / "keep") << "old";
 
   const TSlotStep step = saveStep(dir(), 0);
-  EXPECT_EQ(step.next_state, kStateSave);
+  EXPECT_EQ(step.outcome, TSlotOutcome::kShowAgain);
   EXPECT_EQ(boxes(), 1u);
   EXPECT_NE(lastBox().find("save0.dat"), std::string::npos);
   EXPECT_TRUE(std::filesystem::exists(target / "keep"));

@@ -1,6 +1,7 @@
 #include "script_runner.h"
 
 #include "flow/main_state_machine.h"
+#include "flow/state_table.h"
 #include "input/wait_state.h"
 #include "input/waits.h"
 #include "platform/files.h"
@@ -227,7 +228,8 @@ void TScriptRunner::writeShot(const TScriptCommand& c) {
 void TScriptRunner::writeDump(const TScriptCommand& c) {
   TJsonWriter j;
   j.beginObject();
-  j.field("main_state", main_state);
+  j.field("main_state", static_cast<int32_t>(main_state));
+  j.fieldText("main_state_name", stateName(static_cast<int32_t>(main_state)));
   j.field("click_result", click_result);
   j.field("choice_index", choice_index);
   j.key("running").boolean(running);

@@ -1,9 +1,11 @@
-// States 70 to 72: the information menu and its lists of goods and monsters.
-#include "flow/day_menu.h"
+// The information menu and its lists of goods and monsters.
+#include "flow/information/information_states.h"
+
+#include <algorithm>
+
+#include "flow/day/day_menu.h"
 #include "flow/flow_screen.h"
-#include "flow/information.h"
-#include "flow/main_state_machine.h"
-#include "flow/states.h"
+#include "flow/information/information.h"
 #include "gfx/present.h"
 #include "gfx/screen.h"
 #include "input/waits.h"
@@ -23,28 +25,26 @@ void showBaseWithLabels() {
   enterSideMenu(side_labels, 8);
 }
 
-void openList(std::vector<std::string> names, int32_t kind, int32_t next) {
+TStep openList(std::vector<std::string> names, int32_t kind, TMainState next) {
   page_list = std::move(names);
   list_kind = kind;
   list_page = 0;
-  main_state = next;
+  return goTo(next);
 }
 
 // The page entries and the way back, the same for both lists.
-TAfter listWait(int32_t mode) {
+TStep listWait(TMainState self, int32_t mode) {
   setPageLabels();
   showBaseWithLabels();
-  if (!WaitChoice(mode)) return TAfter::Present;
+  if (!WaitChoice(mode)) return goTo(self);
   const int32_t choice = menuChoice();
   if (choice == -1 || choice == 8) {
     setInformationLabels();
-    main_state = kStateInformation;
-  } else if (choice == 6) {
-    list_page = std::max(0, list_page - 1);
-  } else if (choice == 7) {
-    ++list_page;
+    return goTo(TMainState::kInformation);
   }
-  return TAfter::Present;
+  if (choice == 6) list_page = std::max(0, list_page - 1);
+  if (choice == 7) ++list_page;
+  return goTo(self);
 }
 
 }  // namespace
@@ -77,32 +77,26 @@ std::vector<std::string> rosterNames() {
   return names;
 }
 
-TAfter stateInformationMenu() {
+TStep stateInformationMenu(TFlowContext&) {
   showBaseWithLabels();
-  if (!WaitChoice(0)) return TAfter::Present;
+  if (!WaitChoice(0)) return goTo(TMainState::kInformation);
   switch (menuChoice()) {
     case 0:
-      openList(heldTrapNames(), kListTraps, kStateGoodsList);
-      break;
+      return openList(heldTrapNames(), kListTraps, TMainState::kGoodsList);
     case 1:
-      openList(heldBoxNames(), kListBoxes, kStateGoodsList);
-      break;
+      return openList(heldBoxNames(), kListBoxes, TMainState::kGoodsList);
     case 2:
-      openList(treasureInUseNames(), kListTreasures, kStateGoodsList);
-      break;
+      return openList(treasureInUseNames(), kListTreasures, TMainState::kGoodsList);
     case 3:
-      openList(rosterNames(), kListMonsters, kStateMonsterList);
-      break;
+      return openList(rosterNames(), kListMonsters, TMainState::kMonsterList);
     case 8:
     case -1:
       drawStatusPanel(base_picture);
-      main_state = kStateDayMenuNo;
-      break;
+      return goTo(TMainState::kDayMenu);
     default:
-      break;
+      return goTo(TMainState::kInformation);
   }
-  return TAfter::Present;
 }
 
-TAfter stateGoodsList() { return listWait(3); }
-TAfter stateMonsterList() { return listWait(14); }
+TStep stateGoodsList(TFlowContext&) { return listWait(TMainState::kGoodsList, 3); }
+TStep stateMonsterList(TFlowContext&) { return listWait(TMainState::kMonsterList, 14); }

@@ -1,10 +1,9 @@
-#include "flow/trader.h"
+#include "flow/trader/trader.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 
-#include "flow/states.h"
 #include "screens/sale_prices.h"
 #include "state/data_tables.h"
 #include "state/game_state.h"
@@ -66,11 +65,11 @@ void addMoney(int64_t amount) {
 
 // Boxes and traps: bought one at a time up to the store's limit.
 TDeal buyCounted(int32_t price, uint8_t& held) {
-  if (price > hero.money) return {kLineNoMoney, kStateList};
-  if (held >= kStoreLimit) return {kLineCannotHold, kStateList};
+  if (price > hero.money) return {kLineNoMoney, TMainState::kList};
+  if (held >= kStoreLimit) return {kLineCannotHold, TMainState::kList};
   ++held;
   addMoney(-static_cast<int64_t>(price));
-  return {kLineDealDone, kStateShopMenu};
+  return {kLineDealDone, TMainState::kShopMenu};
 }
 
 bool validKind(int32_t k) { return isStoreKind(k); }
@@ -78,38 +77,38 @@ bool validKind(int32_t k) { return isStoreKind(k); }
 }  // namespace
 
 TDeal buyBox(int32_t k) {
-  if (!validKind(k)) return {-1, kStateList};
+  if (!validKind(k)) return {-1, TMainState::kList};
   return buyCounted(box_table[static_cast<size_t>(k)].price, stock.boxes[static_cast<size_t>(k)]);
 }
 
 TDeal buyTrap(int32_t k) {
-  if (!validKind(k)) return {-1, kStateList};
+  if (!validKind(k)) return {-1, TMainState::kList};
   return buyCounted(trap_table[static_cast<size_t>(k)].price, stock.traps[static_cast<size_t>(k)]);
 }
 
 TDeal buyTreasure(int32_t k) {
-  if (!validKind(k)) return {-1, kStateList};
+  if (!validKind(k)) return {-1, TMainState::kList};
   const int32_t price = item_table[static_cast<size_t>(k)].price;
-  if (price > hero.money) return {kLineNoMoney, kStateList};
+  if (price > hero.money) return {kLineNoMoney, TMainState::kList};
   // One of each treasure: in store, worn or on show.
   if (stock.items[static_cast<size_t>(k)] == 1 || hero.equipped == k || placedAnywhere(k))
-    return {kLineCannotHold, kStateList};
+    return {kLineCannotHold, TMainState::kList};
   stock.items[static_cast<size_t>(k)] = 1;
   addMoney(-static_cast<int64_t>(price));
-  return {kLineDealDone, kStateShopMenu};
+  return {kLineDealDone, TMainState::kShopMenu};
 }
 
 TDeal sellMonster(int32_t k) {
-  if (k < 0 || k >= hut.count) return {-1, kStateList};
+  if (k < 0 || k >= hut.count) return {-1, TMainState::kList};
   addMoney(monsterSalePrice(hut.monsters[static_cast<size_t>(k)]));
   removeMonster(k);
-  return {kLineDealDone, kStateShopMenu};
+  return {kLineDealDone, TMainState::kShopMenu};
 }
 
 TDeal sellTreasure(int32_t k) {
   const int32_t t = heldTreasureAt(k);
-  if (t < 0) return {-1, kStateList};
+  if (t < 0) return {-1, TMainState::kList};
   stock.items[static_cast<size_t>(t)] = 0;
   addMoney(treasureSalePrice(item_table[static_cast<size_t>(t)].price));
-  return {kLineDealDone, kStateShopMenu};
+  return {kLineDealDone, TMainState::kShopMenu};
 }

@@ -1,8 +1,8 @@
-// State 9, the day's status screen, and state 10, the day menu.
-#include "flow/day_menu.h"
+// The day's status screen and the day menu.
+#include "flow/day/day_states.h"
+
+#include "flow/day/day_menu.h"
 #include "flow/flow_screen.h"
-#include "flow/main_state_machine.h"
-#include "flow/states.h"
 #include "fx/effects.h"
 #include "gfx/present.h"
 #include "gfx/screen.h"
@@ -42,18 +42,18 @@ std::string staminaOutText() { return sj("＞ロスカル\rおいおい、スタ
 
 bool staminaRefuses(int32_t sp, int32_t choice) { return sp <= 0 && choice <= 4; }
 
-int32_t dayMenuNextState(int32_t choice) {
+TMainState dayMenuNextState(int32_t choice) {
   switch (choice) {
     case 0:
-      return kStateTrader;
+      return TMainState::kTraderArrive;
     case 5:
-      return kStateInformation;
+      return TMainState::kInformation;
     case 8:
-      return kStateSaveNo;
+      return TMainState::kSave;
     // The treasure hunt, the capture, the mentor, the walk, construction and opening the shop
     // come with their own screens; until then their entries leave the menu as it is.
     default:
-      return kStateDayMenuNo;
+      return TMainState::kDayMenu;
   }
 }
 
@@ -66,17 +66,16 @@ void setInformationLabels() {
   side_labels[8] = sj("戻る");
 }
 
-TAfter stateDayStatus() {
+TStep stateDayStatus(TFlowContext&) {
   playMusic(0);
   drawMenuBackground(base_picture, 0, 0, kTownFrame);
   drawStatusPanel(base_picture);
   bm_slideDraw(base_picture, back_picture, 2, 60, {0, 0, kClientWidth, kClientHeight},
                back_picture);
-  main_state = kStateDayMenuNo;
-  return TAfter::AtOnce;
+  return goToAtOnce(TMainState::kDayMenu);
 }
 
-TAfter stateDayMenu() {
+TStep stateDayMenu(TFlowContext&) {
   back_picture.copyRect({0, 0, kClientWidth, kClientHeight}, base_picture,
                         {0, 0, kClientWidth, kClientHeight});
   const std::vector<std::string>& labels = dayMenuLabels();
@@ -87,18 +86,17 @@ TAfter stateDayMenu() {
   for (size_t i = 0; i < message_lines.size(); ++i)
     message_lines[i] = i < lines.size() ? lines[i] : std::string();
   enterSideMenu(labels, 8);
-  if (!WaitChoice(1)) return TAfter::Present;
+  if (!WaitChoice(1)) return goTo(TMainState::kDayMenu);
 
   const int32_t choice = menuChoice();
   if (staminaRefuses(hero.sp, choice)) {
     messageWait(staminaOutText());
-    return TAfter::AtOnce;
+    return goToAtOnce(TMainState::kDayMenu);
   }
-  const int32_t next = dayMenuNextState(choice);
-  if (next == kStateInformation) {
+  const TMainState next = dayMenuNextState(choice);
+  if (next == TMainState::kInformation) {
     setInformationLabels();
     drawMenuBackground(base_picture, 0, 0, kTownFrame);
   }
-  main_state = next;
-  return TAfter::Present;
+  return goTo(next);
 }

@@ -1,4 +1,4 @@
-#include "flow/screen_panels.h"
+#include "screens/mode_panels.h"
 
 #include "gfx/layout.h"
 #include "gfx/screen.h"
@@ -13,7 +13,7 @@
 #include "screens/screen_texts.h"
 #include "state/game_state.h"
 
-void installScreenPanels() {
+void installMenuPanels() {
   const auto lines = [](int32_t i) {
     drawMessagePanel(back_picture, message_lines, static_cast<int32_t>(message_lines.size()) - 1,
                      i);

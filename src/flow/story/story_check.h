@@ -3,7 +3,10 @@
 // in ruin 9, it ends the game or plays the next story scene whose conditions hold.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+
+#include "flow/state_table.h"
 
 // How the check plays a scene and asks for the ending's save slot; the game uses the scene
 // player and the slot screen, tests their own.
@@ -14,9 +17,12 @@ struct TStoryServices {
   std::function<int32_t()> pick_ending_slot;
 };
 
-// One pass of the check on the live game state. Gives the next main state: 1 (the title,
-// after a game over), 9 (the day's status), or -1 when the program stopped during a scene.
-int32_t storyCheck(const TStoryServices& services);
+// One pass of the check on the live game state. Gives the next main state: the title picture
+// after a game over, else the day's status; nothing when the program stopped during a scene.
+std::optional<TMainState> storyCheck(const TStoryServices& services);
 
 // The services of the running game.
 TStoryServices gameStoryServices();
+
+// The story check's state.
+TStep stateStoryCheck(TFlowContext&);

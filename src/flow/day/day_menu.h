@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "flow/main_states.h"
+
 // The nine labels of the day menu and the hero's ten hover lines (line 0 with no entry under
 // the pointer), CP932.
 const std::vector<std::string>& dayMenuLabels();
@@ -17,7 +19,7 @@ bool staminaRefuses(int32_t sp, int32_t choice);
 
 // Where a day-menu choice leads: the state of the activity, or the day menu itself (10) for a
 // right click and for activities that this build does not offer yet.
-int32_t dayMenuNextState(int32_t choice);
+TMainState dayMenuNextState(int32_t choice);
 
 // The information menu's labels: four lists in entries 0..3 and "戻る" in entry 8.
 void setInformationLabels();

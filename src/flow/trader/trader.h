@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "flow/main_states.h"
+
 // Her lines 0..9 (CP932): 0 with no entry under the pointer, 1..6 the shop's entries, 7 not
 // enough money, 8 cannot hold more, 9 deal done.
 const std::vector<std::string>& traderLines();
@@ -22,7 +24,7 @@ std::vector<std::string> takeVisitScenes();
 // What a deal comes to: the trader's line (shown as a message wait) and the next state.
 struct TDeal {
   int32_t line = 0;
-  int32_t next_state = 0;
+  TMainState next_state = TMainState::kList;
   friend bool operator==(const TDeal&, const TDeal&) = default;
 };
 

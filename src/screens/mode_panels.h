@@ -1,4 +1,4 @@
 #pragma once
 // The hover panels of the window's input modes that the menu screens use: message lines,
 // catalog, knowledge and room-kind panels, monster cards and the hut summary.
-void installScreenPanels();
+void installMenuPanels();

@@ -1,10 +1,9 @@
-#include "flow/story_check.h"
+#include "flow/story/story_check.h"
 
 #include <array>
+#include <optional>
 
 #include "flow/flow_screen.h"
-#include "flow/main_state_machine.h"
-#include "flow/states.h"
 #include "gfx/layout.h"
 #include "gfx/present.h"
 #include "gfx/screen.h"
@@ -15,11 +14,14 @@
 #include "state/game_state.h"
 #include "state/save_file.h"
 #include "state/save_slots.h"
+#include "state/unlocks.h"
 #include "text/cp932.h"
 
 namespace {
 
-constexpr int32_t kStopped = -1;
+constexpr std::optional<TMainState> kStopped;
+constexpr TMainState kTitle = TMainState::kTitlePicture;
+constexpr TMainState kDayStatus = TMainState::kDayStatus;
 
 // A stage that plays its scene once a condition holds, then moves on.
 struct TStoryStage {
@@ -42,7 +44,8 @@ const std::array<TStoryStage, 16>& storyStages() {
       {"story1-3", [](const THeroStatus& h) { return h.guest_points >= 150 && h.reputation >= 60; },
        true},
       {"story2-1", [](const THeroStatus& h) { return h.reputation >= 90; }, false},
-      {"story2-2", [](const THeroStatus& h) { return h.reputation >= 160 && placedAnywhere(13); },
+      {"story2-2",
+       [](const THeroStatus& h) { return h.reputation >= 160 && placedAnywhere(kStoryTreasure); },
        false},
       {nullptr, never, false},  // a raid that carries off treasure 13 moves on
       {"story2-3", [](const THeroStatus& h) { return h.guest_points >= 300; }, true},
@@ -50,9 +53,11 @@ const std::array<TStoryStage, 16>& storyStages() {
       {"story3-2", [](const THeroStatus& h) { return h.reputation >= 230; }, false},
       {"story3-3", [](const THeroStatus& h) { return h.guest_points >= 400; }, true},
       {"story4-1", [](const THeroStatus& h) { return h.reputation >= 350; }, false},
-      {"story4-2", [](const THeroStatus& h) { return h.reputation >= 400 && placedAnywhere(18); },
+      {"story4-2",
+       [](const THeroStatus& h) { return h.reputation >= 400 && placedAnywhere(kLightStone); },
        false},
-      {"story4-3", [](const THeroStatus& h) { return h.guest_points >= 5 && treasureInUse(18); },
+      {"story4-3",
+       [](const THeroStatus& h) { return h.guest_points >= 5 && treasureInUse(kLightStone); },
        true},
       {nullptr, never, false},  // winning in ruin 9 moves on
   }};
@@ -67,7 +72,7 @@ bool playSideScene(const TStoryServices& s, size_t index, const char* label) {
   return true;
 }
 
-int32_t ending(const TStoryServices& s) {
+std::optional<TMainState> ending(const TStoryServices& s) {
   if (!s.play(sj("エンディング1"))) return kStopped;
   if (scene_vars.num[0] == 0) {
     const int32_t slot = s.pick_ending_slot();
@@ -75,18 +80,13 @@ int32_t ending(const TStoryServices& s) {
     resetForNewCycle();
     saveGame(saveSlotPath(base_folder, slot));
   }
-  return kStateDayStatus;
+  return kDayStatus;
 }
 
 // The slot screen with all three slots, shown again until one is chosen.
 int32_t pickEndingSlot() {
   for (;;) {
-    drawSlotScreen(back_picture);
-    std::array<std::string, kSlotCount> labels;
-    for (int32_t n = 0; n < kSlotCount; ++n)
-      labels[static_cast<size_t>(n)] = slotText(base_folder, n);
-    enterMenu(kSlotBoxes, labels);
-    presentPicture(back_picture);
+    showSlotScreen(kSlotBoxes);
     if (!WaitChoice(0)) return -1;
     const int32_t slot = endingSlot(slotPicked(click_result, choice_index));
     if (slot >= 0) return slot;
@@ -95,16 +95,16 @@ int32_t pickEndingSlot() {
 
 }  // namespace
 
-int32_t storyCheck(const TStoryServices& s) {
+std::optional<TMainState> storyCheck(const TStoryServices& s) {
   stopSounds();
   // The anger comes first: with both due, the demon lord ends the game.
-  if (hero.anger >= 100) return s.play(sj("ゲームオーバー1")) ? kStateTitlePicture : kStopped;
-  if (hero.money < 0) return s.play(sj("ゲームオーバー2")) ? kStateTitlePicture : kStopped;
+  if (hero.anger >= 100) return s.play(sj("ゲームオーバー1")) ? kTitle : kStopped;
+  if (hero.money < 0) return s.play(sj("ゲームオーバー2")) ? kTitle : kStopped;
 
   const int32_t stage = hero.stage;
   if (stage == 16) return ending(s);
-  if (stage == 17) return s.play(sj("ゲームオーバー3")) ? kStateTitlePicture : kStopped;
-  if (stage < 0 || stage > 15) return kStateDayStatus;
+  if (stage == 17) return s.play(sj("ゲームオーバー3")) ? kTitle : kStopped;
+  if (stage < 0 || stage > 15) return kDayStatus;
 
   if (stage == 6 && !playSideScene(s, 0, "サイド0")) return kStopped;
   if (stage == 13 && !playSideScene(s, 1, "サイド1")) return kStopped;
@@ -114,15 +114,14 @@ int32_t storyCheck(const TStoryServices& s) {
     if (st.clears_guest_points) hero.guest_points = 0;
     hero.stage = stage + 1;
   }
-  return kStateDayStatus;
+  return kDayStatus;
 }
 
 TStoryServices gameStoryServices() { return {playStory, pickEndingSlot}; }
 
-TAfter stateStoryCheck() {
-  const int32_t next = storyCheck(gameStoryServices());
-  if (next < 0) return TAfter::Present;  // the window closed: the loop ends
-  main_state = next;
+TStep stateStoryCheck(TFlowContext&) {
+  const std::optional<TMainState> next = storyCheck(gameStoryServices());
+  if (!next) return goTo(TMainState::kStoryCheck);  // the window closed: the loop ends
   // A game over goes to the title at once; the day's status follows after the usual pause.
-  return next == kStateTitlePicture ? TAfter::AtOnce : TAfter::Present;
+  return *next == kTitle ? goToAtOnce(kTitle) : goTo(*next);
 }

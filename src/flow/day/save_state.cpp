@@ -1,0 +1,22 @@
+// The day menu's save command.
+#include <array>
+
+#include "flow/day/day_states.h"
+#include "flow/flow_screen.h"
+#include "gfx/layout.h"
+#include "gfx/screen.h"
+#include "input/waits.h"
+#include "platform/files.h"
+#include "screens/menu_screen.h"
+#include "state/save_slots.h"
+
+TStep stateSave(TFlowContext&) {
+  const std::array<std::string, 1> prompt{savePromptText()};
+  drawMessagePanel(back_picture, prompt, 0, -1);
+  showSlotScreen(kSlotBoxes);
+  if (!WaitChoice(0)) return goTo(TMainState::kSave);
+
+  const TSlotStep step = saveStep(base_folder, slotPicked(click_result, choice_index));
+  if (!step.message.empty() && !messageWait(step.message)) return goTo(TMainState::kSave);
+  return goTo(step.outcome == TSlotOutcome::kShowAgain ? TMainState::kSave : TMainState::kDayMenu);
+}

@@ -1,0 +1,120 @@
+// The trader's shop, its lists and its deals.
+#include "flow/trader/trader_states.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+
+#include "flow/flow_context.h"
+#include "flow/flow_screen.h"
+#include "flow/trader/trader.h"
+#include "fx/effects.h"
+#include "gfx/present.h"
+#include "gfx/screen.h"
+#include "input/waits.h"
+#include "screens/catalog_list.h"
+#include "screens/menu_screen.h"
+#include "screens/screen_texts.h"
+#include "screens/status_panel.h"
+#include "state/game_state.h"
+
+namespace {
+
+void showBase() { back_picture.copyRect(kWholeScreen, base_picture, kWholeScreen); }
+
+TMainState dealState(int32_t list_kind) {
+  return static_cast<TMainState>(static_cast<int>(TMainState::kBuyBox) + list_kind);
+}
+
+// The page entries, the same in every deal state; the state they lead to, if the choice was one
+// of them.
+std::optional<TMainState> pageEntry(int32_t choice) {
+  switch (choice) {
+    case 6:
+      list_page = std::max(0, list_page - 1);
+      return TMainState::kList;
+    case 7:
+      ++list_page;
+      return TMainState::kList;
+    case 8:
+      return TMainState::kShopMenu;
+    default:
+      return std::nullopt;
+  }
+}
+
+TStep deal(TFlowContext& c, TMainState self, TDeal (*make)(int32_t)) {
+  const int32_t choice = c.trader.list_choice;
+  if (const std::optional<TMainState> page = pageEntry(choice)) return goTo(*page);
+  if (choice < 0 || choice > 5) return goTo(TMainState::kList);
+  const TDeal d = make(kPageSize * list_page + choice);
+  if (d.line >= 0 && !messageWait(traderLines()[static_cast<size_t>(d.line)])) return goTo(self);
+  return goTo(d.next_state);
+}
+
+}  // namespace
+
+TStep stateTraderArrive(TFlowContext&) {
+  constexpr TMainState self = TMainState::kTraderArrive;
+  stopSounds();
+  for (const std::string& label : takeVisitScenes())
+    if (!playScene("\\data\\item.adv", label)) return goTo(self);
+
+  playMusic(12);
+  drawMenuBackground(base_picture, 1, 6, kTraderFrame);
+  drawSideLabels(base_picture, shopLabels(), 5);
+  bm_slideDraw(base_picture, back_picture, 3, 60, kWholeScreen, back_picture);
+  if (!running) return goTo(self);
+  if (hero.shop_visits < INT32_MAX) ++hero.shop_visits;  // a save may hold any count
+  --hero.sp;
+  return goTo(TMainState::kShopMenu);
+}
+
+TStep stateShopMenu(TFlowContext&) {
+  showBase();
+  drawSideLabels(back_picture, shopLabels(), 5);
+  drawStatusPanel(back_picture);
+  presentPicture(back_picture);
+
+  const std::vector<std::string>& lines = traderLines();
+  for (size_t i = 0; i < message_lines.size(); ++i)
+    message_lines[i] = i < lines.size() ? lines[i] : std::string();
+  enterSideMenu(shopLabels(), 5);
+  if (!WaitChoice(2)) return goTo(TMainState::kShopMenu);
+
+  const int32_t choice = menuChoice();
+  if (choice >= 0 && choice <= 4) {
+    list_kind = choice;
+    return goTo(TMainState::kListSetUp);
+  }
+  if (choice == 5) return goTo(TMainState::kDayStatus);
+  return goTo(TMainState::kShopMenu);
+}
+
+TStep stateListSetUp(TFlowContext&) {
+  list_page = 0;
+  buildCatalogList(page_list, list_kind);
+  drawMenuBackground(base_picture, 1, 6, kTraderFrame);
+  return goTo(TMainState::kList);
+}
+
+TStep stateList(TFlowContext& c) {
+  setPageLabels();
+  showBase();
+  drawSideLabels(back_picture, side_labels, 8);
+  presentPicture(back_picture);
+  enterSideMenu(side_labels, 8);
+  if (!WaitChoice(3)) return goTo(TMainState::kList);
+  const int32_t choice = menuChoice();
+  if (choice < 0) return goTo(TMainState::kList);  // a right click shows the list again
+  c.trader.list_choice = choice;
+  return goTo(dealState(list_kind));
+}
+
+TStep stateBuyBox(TFlowContext& c) { return deal(c, TMainState::kBuyBox, buyBox); }
+TStep stateBuyTrap(TFlowContext& c) { return deal(c, TMainState::kBuyTrap, buyTrap); }
+TStep stateBuyTreasure(TFlowContext& c) { return deal(c, TMainState::kBuyTreasure, buyTreasure); }
+TStep stateSellMonster(TFlowContext& c) { return deal(c, TMainState::kSellMonster, sellMonster); }
+TStep stateSellTreasure(TFlowContext& c) {
+  return deal(c, TMainState::kSellTreasure, sellTreasure);
+}

@@ -1,0 +1,35 @@
+#include "screens/title_screen.h"
+
+#include <cstdint>
+
+#include "gfx/layout.h"
+#include "gfx/pack_picture.h"
+#include "gfx/text_draw.h"
+#include "platform/files.h"
+#include "text/cp932.h"
+
+namespace {
+
+void drawScreenPicture(int32_t n, TPicture& picture) {
+  TPicture loaded;
+  if (bm_picLoad(base_folder + "\\data\\pic3.dat", n, loaded) && !loaded.empty())
+    picture.draw(0, 0, loaded);
+}
+
+}  // namespace
+
+const std::array<std::string, 2>& titleLabels() {
+  static const std::array<std::string, 2> labels{sj("はじめから"), sj("続きから")};
+  return labels;
+}
+
+void drawSplashPicture(TPicture& picture) { drawScreenPicture(13, picture); }
+void drawTitlePicture(TPicture& picture) { drawScreenPicture(14, picture); }
+
+void drawTitleButtons(TPicture& picture) {
+  TFont font;
+  font.size = 18;
+  font.color = kBlack;
+  for (size_t i = 0; i < kTitleButtons.size(); ++i)
+    bm_edgeTextDraw(titleLabels()[i], kTitleButtons[i], picture, font, kWhite);
+}
