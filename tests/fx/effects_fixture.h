@@ -11,6 +11,7 @@
 #include "gfx/screen.h"
 #include "input/handlers.h"
 #include "input/waits.h"
+#include "support/headless_game.h"
 
 // One frame as the window showed it, with what was true while the effect waited after it.
 struct TShownFrame {
@@ -22,9 +23,7 @@ struct TShownFrame {
 class TEffectsTest : public THeadlessTest {
  protected:
   void SetUp() override {
-    THeadlessTest::SetUp();
-    headless->createWindow("test", 100, 100, kClientWidth, kClientHeight);
-    running = true;
+    headless = startHeadlessGame();
     setHandlers(clickCounter());
     // Every present of an effect is followed by a wait, so the frame on the window at each
     // sleep is the one just shown; a sleep with no new present adds nothing.

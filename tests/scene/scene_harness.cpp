@@ -15,6 +15,7 @@
 #include "platform/le_bytes.h"
 #include "scene/adv_run.h"
 #include "scene/adv_source.h"
+#include "support/headless_game.h"
 
 namespace fs = std::filesystem;
 
@@ -62,14 +63,10 @@ TPicture SceneTest::solid(int32_t w, int32_t h, TColor c) {
 }
 
 void SceneTest::SetUp() {
-  installAudio(nullptr);
-  auto p = std::make_unique<THeadlessPlatform>();
-  hp = p.get();
-  installPlatform(std::move(p));
+  installAudio(nullptr);  // the old audio listens to the old platform's clock
+  hp = startHeadlessGame();
   installAudio(makeSilentAudio());
-  hp->createWindow("test", 100, 100, kClientWidth, kClientHeight);
-  running = true;
-  setHandlers({});
+  setHandlers({});  // a scene installs its own pair; nothing else answers the mouse
   back = TPicture(kClientWidth, kClientHeight);
   base = TPicture(kClientWidth, kClientHeight);
   vars = TAdvVars{};
