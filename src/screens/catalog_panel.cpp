@@ -156,9 +156,7 @@ void drawCatalogPanel(TPicture& back, const TPicture& base, int32_t kind, int32_
   if (!p.found) return;
 
   back.fill(p.monster ? kMonsterFrame : kGoodsFrame, kBlack);
-  TPicture pic;
-  if (bm_picLoad(base_folder + p.pack, p.picture, pic) && !pic.empty())
-    back.draw(kPanelPictureX, kPanelPictureY, pic);
+  drawPackPicture(base_folder + p.pack, p.picture, back, kPanelPictureX, kPanelPictureY);
 
   TFont font;
   font.color = kWhite;

@@ -63,9 +63,7 @@ void drawMonsterCard(TPicture& picture, const TPicture& base, int32_t entry, boo
   }
 
   picture.fill(kMonsterFrame, kBlack);
-  TPicture pic;
-  if (bm_picLoad(base_folder + kPicMonsPack, m.picture, pic) && !pic.empty())
-    picture.draw(262, 40, pic);
+  drawPackPicture(base_folder + kPicMonsPack, m.picture, picture, 262, 40);
 
   picture.font = TFont{};
   picture.font.size = 15;
