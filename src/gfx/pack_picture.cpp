@@ -28,3 +28,11 @@ bool bm_picLoad(const std::string& path, int32_t n, TPicture& picture) {
   bm_blendDraw(decoded, picture, {0, 0, decoded.width(), decoded.height()}, false, 100);
   return true;
 }
+
+bool drawPackPicture(const std::string& pack_path, int32_t n, TPicture& target, int32_t x,
+                     int32_t y) {
+  TPicture loaded;
+  if (!bm_picLoad(pack_path, n, loaded) || loaded.empty()) return false;
+  target.draw(x, y, loaded);
+  return true;
+}

@@ -7,3 +7,8 @@
 #include "gfx/picture.h"
 
 bool bm_picLoad(const std::string& path, int32_t n, TPicture& picture);
+
+// Entry n of the pack drawn at (x, y) of target in its own size, when the pack has a picture
+// there; false, with target untouched, when it has none (bm_picLoad has said why).
+bool drawPackPicture(const std::string& pack_path, int32_t n, TPicture& target, int32_t x,
+                     int32_t y);

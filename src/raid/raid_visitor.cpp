@@ -2,6 +2,7 @@
 
 #include "gfx/screen.h"
 #include "input/waits.h"
+#include "platform/data_files.h"
 #include "platform/files.h"
 #include "platform/random.h"
 #include "scene/adv_run.h"
@@ -92,7 +93,7 @@ int32_t raidVisitor(int32_t& party_out) {
 
   if (kind == kVisitorGuest) scene_vars.num[1] = hero.guest_points;
   ADVrun(back_picture, base_picture, scene_vars, arrivalLabel(kind, n),
-         base_folder + "\\data\\strenge.adv");
+         base_folder + kStrengeScenes);
   if (!running) return -1;
 
   party_out = partyIndexOf(kind, n);

@@ -3,6 +3,7 @@
 #include "screens/screen_texts.h"
 #include "state/data_tables.h"
 #include "state/game_state.h"
+#include "state/unlocks.h"
 #include "text/cp932.h"
 
 std::vector<std::string> page_list;
@@ -10,15 +11,18 @@ int32_t list_kind = 0;
 int32_t list_page = 0;
 
 int32_t offeredKinds(int32_t kind, int32_t stage) {
-  // Boxes, traps and treasures offered from stages 0, 5, 9, 12 and 15 on.
-  static constexpr int32_t kCounts[3][5] = {
-      {4, 8, 12, 16, 20},
-      {3, 7, 11, 17, 20},
-      {2, 4, 6, 8, 10},
-  };
-  if (kind < 0 || kind > 2) return 0;
-  const int32_t band = stage <= 4 ? 0 : stage <= 8 ? 1 : stage <= 11 ? 2 : stage <= 14 ? 3 : 4;
-  return kCounts[kind][band];
+  // The bands of state/unlocks.h, which the table checks hold the tables to.
+  const TCatalogBand& band = catalogBand(stage);
+  switch (kind) {
+    case kListBoxes:
+      return band.last_box + 1;
+    case kListTraps:
+      return band.last_trap + 1;
+    case kListTreasures:
+      return band.last_item + 1;
+    default:
+      return 0;
+  }
 }
 
 void buildCatalogList(std::vector<std::string>& list, int32_t kind) {

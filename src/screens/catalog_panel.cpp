@@ -3,6 +3,7 @@
 #include "gfx/layout.h"
 #include "gfx/pack_picture.h"
 #include "gfx/text_draw.h"
+#include "platform/data_files.h"
 #include "platform/files.h"
 #include "screens/catalog_list.h"
 #include "screens/sale_prices.h"
@@ -83,7 +84,7 @@ TCatalogPanel catalogPanelFor(int32_t kind, int32_t s) {
       k = findByName(box_table, item);
       if (k < 0) return p;
       p = {true,
-           "\\data\\pic_box.dat",
+           kPicBoxPack,
            k,
            false,
            box_table[static_cast<size_t>(k)].name,
@@ -95,7 +96,7 @@ TCatalogPanel catalogPanelFor(int32_t kind, int32_t s) {
       k = findByName(trap_table, item);
       if (k < 0) return p;
       p = {true,
-           "\\data\\pic_trap.dat",
+           kPicTrapPack,
            k,
            false,
            trap_table[static_cast<size_t>(k)].name,
@@ -107,7 +108,7 @@ TCatalogPanel catalogPanelFor(int32_t kind, int32_t s) {
       k = findByName(item_table, item);
       if (k < 0) return p;
       p = {true,
-           "\\data\\pic_item.dat",
+           kPicItemPack,
            k,
            false,
            item_table[static_cast<size_t>(k)].name,
@@ -118,7 +119,7 @@ TCatalogPanel catalogPanelFor(int32_t kind, int32_t s) {
     case kListMonsters:
       if (s >= hut.count || s >= kRosterSlots) return p;
       p.found = true;
-      p.pack = "\\data\\pic_mons.dat";
+      p.pack = kPicMonsPack;
       p.picture = hut.monsters[static_cast<size_t>(s)].picture;
       p.monster = true;
       p.properties = monsterText(s);
@@ -127,7 +128,7 @@ TCatalogPanel catalogPanelFor(int32_t kind, int32_t s) {
       k = heldTreasureAt(s);
       if (k < 0) return p;
       p.found = true;
-      p.pack = "\\data\\pic_item.dat";
+      p.pack = kPicItemPack;
       p.picture = k;
       p.name = item_table[static_cast<size_t>(k)].name;
       p.price = sj("売値：") + num(treasureSalePrice(item_table[static_cast<size_t>(k)].price)) +
@@ -155,9 +156,7 @@ void drawCatalogPanel(TPicture& back, const TPicture& base, int32_t kind, int32_
   if (!p.found) return;
 
   back.fill(p.monster ? kMonsterFrame : kGoodsFrame, kBlack);
-  TPicture pic;
-  if (bm_picLoad(base_folder + p.pack, p.picture, pic) && !pic.empty())
-    back.draw(kPanelPictureX, kPanelPictureY, pic);
+  drawPackPicture(base_folder + p.pack, p.picture, back, kPanelPictureX, kPanelPictureY);
 
   TFont font;
   font.color = kWhite;

@@ -6,6 +6,7 @@
 #include "gfx/pack_picture.h"
 #include "gfx/text_draw.h"
 #include "input/hit_rect.h"
+#include "platform/data_files.h"
 #include "platform/files.h"
 
 namespace {
@@ -23,10 +24,10 @@ void drawMenuBackground(TPicture& picture, int32_t character, int32_t background
   picture.fill({0, 0, picture.width(), picture.height()}, colour);
 
   TPicture scratch;
-  if (bm_picLoad(base_folder + "\\data\\pic2.dat", background, scratch) && !scratch.empty())
+  if (bm_picLoad(base_folder + kPic2Pack, background, scratch) && !scratch.empty())
     picture.copyRect(kBackgroundArea, scratch, {0, 0, scratch.width(), scratch.height()});
   scratch = TPicture();
-  if (bm_picLoad(base_folder + "\\data\\pic1.dat", character, scratch) && !scratch.empty())
+  if (bm_picLoad(base_folder + kPic1Pack, character, scratch) && !scratch.empty())
     bm_blendDraw(scratch, picture, kCharacterArea, true, 100);
 
   bm_colorShift(picture, kCentralPanel, 190, 190, 190, false, false);

@@ -3,6 +3,7 @@
 #include "gfx/layout.h"
 #include "gfx/pack_picture.h"
 #include "gfx/text_draw.h"
+#include "platform/data_files.h"
 #include "platform/files.h"
 #include "screens/catalog_list.h"
 #include "state/data_tables.h"
@@ -62,9 +63,7 @@ void drawMonsterCard(TPicture& picture, const TPicture& base, int32_t entry, boo
   }
 
   picture.fill(kMonsterFrame, kBlack);
-  TPicture pic;
-  if (bm_picLoad(base_folder + "\\data\\pic_mons.dat", m.picture, pic) && !pic.empty())
-    picture.draw(262, 40, pic);
+  drawPackPicture(base_folder + kPicMonsPack, m.picture, picture, 262, 40);
 
   picture.font = TFont{};
   picture.font.size = 15;

@@ -8,6 +8,7 @@
 #include "input/handlers.h"
 #include "input/waits.h"
 #include "input/window_handlers.h"
+#include "platform/data_files.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "platform/random.h"
@@ -58,7 +59,7 @@ bool FormCreate() {
   // A missing table has shown its message; nothing after it can run.
   if (!loadAllTables(base_folder)) return false;
   // A missing pack or picture is reported by its loader and start-up goes on without it.
-  const std::string pic3 = base_folder + "\\data\\pic3.dat";
+  const std::string pic3 = base_folder + kPic3Pack;
   for (int32_t k = 0; k < static_cast<int32_t>(anim_strips.size()); ++k)
     bm_animLoad(anim_strips[static_cast<size_t>(k)], 60, 90, 16 + k, pic3);
   raid_panel_picture = TPicture();

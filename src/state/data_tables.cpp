@@ -2,6 +2,7 @@
 
 #include <cinttypes>
 #include <cstdio>
+#include <string_view>
 #include <vector>
 
 #include "platform/files.h"
@@ -18,6 +19,15 @@ std::array<TCaptureData, kCaptureCapacity> capture_table;
 std::array<TRoomKindData, kRoomKindCapacity> room_kind_table;
 std::array<TVisitorData, kVisitorCapacity> visitor_table;
 std::array<TPartyData, kPartyCapacity> party_table;
+
+// The checks and tools open stem + ".dat" where the game opens game_path: the same file.
+static_assert([] {
+  for (const TTableInfo& t : kDataTables) {
+    const std::string_view name = dataFileName(t.game_path), stem = t.stem;
+    if (name.substr(0, stem.size()) != stem || name.substr(stem.size()) != ".dat") return false;
+  }
+  return true;
+}());
 
 const TTableInfo& tableInfo(TTableId id) {
   for (const TTableInfo& t : kDataTables)

@@ -7,6 +7,7 @@
 #include <string>
 #include <type_traits>
 
+#include "platform/data_files.h"
 #include "state/table_records.h"
 
 inline constexpr size_t kBoxCapacity = 21;
@@ -42,20 +43,19 @@ struct TTableInfo {
 
 // In the order start-up loads them.
 inline constexpr std::array<TTableInfo, 9> kDataTables = {{
-    {TTableId::Box, "boxdata", "\\data\\boxdata.dat", "box", TBoxData::kSize, kBoxCapacity},
-    {TTableId::Trap, "trapdata", "\\data\\trapdata.dat", "trap", TTrapData::kSize, kTrapCapacity},
-    {TTableId::Item, "itemdata", "\\data\\itemdata.dat", "item", TItemData::kSize, kItemCapacity},
-    {TTableId::Monster, "monsdata", "\\data\\monsdata.dat", "monster", TMonsterData::kSize,
+    {TTableId::Box, "boxdata", kBoxTableFile, "box", TBoxData::kSize, kBoxCapacity},
+    {TTableId::Trap, "trapdata", kTrapTableFile, "trap", TTrapData::kSize, kTrapCapacity},
+    {TTableId::Item, "itemdata", kItemTableFile, "item", TItemData::kSize, kItemCapacity},
+    {TTableId::Monster, "monsdata", kMonsterTableFile, "monster", TMonsterData::kSize,
      kMonsterCapacity},
-    {TTableId::Ruin, "ipdata", "\\data\\ipdata.dat", "ruin", TRuinData::kSize, kRuinCapacity},
-    {TTableId::Capture, "mpdata", "\\data\\mpdata.dat", "capture", TCaptureData::kSize,
+    {TTableId::Ruin, "ipdata", kRuinTableFile, "ruin", TRuinData::kSize, kRuinCapacity},
+    {TTableId::Capture, "mpdata", kCaptureTableFile, "capture", TCaptureData::kSize,
      kCaptureCapacity},
-    {TTableId::RoomKind, "dmdata", "\\data\\dmdata.dat", "room_kind", TRoomKindData::kSize,
+    {TTableId::RoomKind, "dmdata", kRoomKindTableFile, "room_kind", TRoomKindData::kSize,
      kRoomKindCapacity},
-    {TTableId::Visitor, "strendata", "\\data\\strendata.dat", "visitor", TVisitorData::kSize,
+    {TTableId::Visitor, "strendata", kVisitorTableFile, "visitor", TVisitorData::kSize,
      kVisitorCapacity},
-    {TTableId::Party, "partydata", "\\data\\partydata.dat", "party", TPartyData::kSize,
-     kPartyCapacity},
+    {TTableId::Party, "partydata", kPartyTableFile, "party", TPartyData::kSize, kPartyCapacity},
 }};
 
 const TTableInfo& tableInfo(TTableId id);

@@ -67,6 +67,17 @@ void checkOutside(TReport& report, TTableId id, size_t i, const auto& r, const c
                   std::string(field) + " " + std::to_string(v) + " is outside " + range(lo, hi));
 }
 
+// The trader offers kinds 0..last_* of each band; the count checks below ask every table for
+// kStoreKinds records, so each kind the trader offers is one they check.
+static_assert([] {
+  for (const TCatalogBand& b : kCatalogBands)
+    if (b.last_box >= static_cast<int32_t>(kStoreKinds) ||
+        b.last_trap >= static_cast<int32_t>(kStoreKinds) ||
+        b.last_item >= static_cast<int32_t>(kStoreKinds))
+      return false;
+  return true;
+}());
+
 void lintBoxes(const TTableSet& t, TReport& report) {
   const TTableId id = TTableId::Box;
   checkCount(report, id, t.boxes.size(), kStoreKinds, "box kinds");

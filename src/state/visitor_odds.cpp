@@ -1,6 +1,7 @@
 #include "state/visitor_odds.h"
 
 #include "state/game_state.h"
+#include "state/unlocks.h"
 
 int64_t roundHalfEven(int64_t numerator, int64_t denominator) {
   int64_t q = numerator / denominator;
@@ -19,13 +20,13 @@ int32_t guestLevel() {
     case 4:
       return r > 20 ? 0 : -1;
     case 7:
-      return r > 130 && placedAnywhere(13) ? 1 : -1;
+      return r > 130 && placedAnywhere(kStoryTreasure) ? 1 : -1;
     case 8:
       return r > 130 ? 1 : -1;
     case 11:
       return r > 200 ? 2 : -1;
     case 14:
-      return r > 350 && placedAnywhere(18) ? 3 : -1;
+      return r > 350 && placedAnywhere(kLightStone) ? 3 : -1;
     default:
       return -1;
   }

@@ -208,6 +208,28 @@ TEST_F(PackTest, PictureEntriesDecodeAndOthersLeaveThePictureAlone) {
   EXPECT_EQ(messageTexts(), std::vector<std::string>{"ファイル数より引数の数が多いです。:5"});
 }
 
+// The screens' pack pictures: drawn in their own size at the point given, or not at all.
+TEST_F(PackTest, APackPictureIsDrawnAtItsPointOrNotAtAll) {
+  const TPicture source = patternPicture(3, 2);
+  writePack(packBytes({{"pic.bmp", bmpBytes(source)}, {"text.bmp", {'h', 'i'}}}));
+  const TPicture ground = solidPicture(6, 5, {7, 7, 7});
+  TPicture target = ground;
+  ASSERT_TRUE(drawPackPicture(path, 0, target, 2, 1));
+  for (int32_t y = 0; y < 5; ++y)
+    for (int32_t x = 0; x < 6; ++x) {
+      const bool inside = x >= 2 && x < 5 && y >= 1 && y < 3;
+      const TColor want = inside ? source.pixel(x - 2, y - 1) : TColor{7, 7, 7};
+      EXPECT_EQ(target.pixel(x, y), want) << x << "," << y;
+    }
+
+  const std::string missing = folder.path() + "\\data\\none.dat";
+  for (const auto& [pack, n] : {std::pair{path, 1}, std::pair{path, 2}, std::pair{missing, 0}}) {
+    target = ground;
+    EXPECT_FALSE(drawPackPicture(pack, n, target, 2, 1)) << pack << " " << n;
+    EXPECT_EQ(target.bytes(), ground.bytes()) << pack << " " << n;
+  }
+}
+
 TEST(PackTarget, ExtensionAndFolderRules) {
   struct TCase {
     std::string target, entry;

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "screens/screen_texts.h"
+#include "state/unlocks.h"
 #include "support/town_fixture.h"
 
 namespace {
@@ -43,6 +45,23 @@ TEST_F(CatalogListTest, TheTraderOffersMoreAsTheStoryGoesOn) {
     ASSERT_EQ(treasures.size(), static_cast<size_t>(c.treasures)) << c.stage;
     EXPECT_EQ(boxes.back(), "box" + std::to_string(c.boxes - 1));
     EXPECT_EQ(treasures.front(), "item0");
+  }
+}
+
+// The trader offers the kinds of the stage's band in state/unlocks.h, the bands the table
+// checks are held to, and never more than the records those checks ask each table for.
+TEST(OfferedKinds, FollowTheBandsTheTableChecksCover) {
+  std::vector<int32_t> stages = {INT32_MIN, INT32_MAX};
+  for (int32_t stage = -20; stage <= 20; ++stage) stages.push_back(stage);
+  for (int32_t stage : stages) {
+    const TCatalogBand& band = catalogBand(stage);
+    const int32_t offered[3] = {band.last_box + 1, band.last_trap + 1, band.last_item + 1};
+    for (int32_t kind : {kListBoxes, kListTraps, kListTreasures}) {
+      EXPECT_EQ(offeredKinds(kind, stage), offered[kind]) << "kind " << kind << ", stage " << stage;
+      EXPECT_LE(offeredKinds(kind, stage), static_cast<int32_t>(kStoreKinds)) << stage;
+    }
+    EXPECT_EQ(offeredKinds(kListMonsters, stage), 0) << stage;
+    EXPECT_EQ(offeredKinds(-1, stage), 0) << stage;
   }
 }
 

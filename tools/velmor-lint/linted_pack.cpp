@@ -1,5 +1,6 @@
 #include "velmor-lint/linted_pack.h"
 
+#include "platform/data_files.h"
 #include "platform/files.h"
 #include "text/cp932.h"
 #include "velmor-pack/pack_tool.h"
@@ -21,6 +22,11 @@ void TLintedPack::reportMissing(TLintReport& report, int n, const std::string& m
     report.atLine(manifest.path, manifest.pack_line, text);
   else
     report.atFile(data_path, text);
+}
+
+std::string packStem(const char* game_path) {
+  const std::string name = dataFileName(game_path);
+  return name.substr(0, name.rfind('.'));
 }
 
 bool loadLintedPack(const TLintInput& in, const std::string& stem, TLintedPack& out,

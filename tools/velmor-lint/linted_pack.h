@@ -23,6 +23,9 @@ struct TLintedPack {
   void reportMissing(TLintReport& report, int n, const std::string& message) const;
 };
 
+// A pack's stem from its game path: kPic3Pack ("\data\pic3.dat") -> "pic3".
+std::string packStem(const char* game_path);
+
 // False (with the reason reported) when the pack file is missing or broken; the manifest is
 // optional, but one that does not parse or does not match the data file is reported.
 bool loadLintedPack(const TLintInput& in, const std::string& stem, TLintedPack& out,

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "platform/bmp_decode.h"
+#include "platform/data_files.h"
 #include "velmor-lint/linted_pack.h"
 #include "velmor-pack/pack_tool.h"
 
@@ -75,10 +76,10 @@ void checkReferences(const TLintInput& in, const TLintFacts& facts, TLintReport&
 
 const std::vector<TPictureUse>& pictureUses() {
   static const std::vector<TPictureUse> uses = {
-      {"pic1", {0, 1, 2}, nullptr, 0, 200, 406, 0, false, "character picture"},
-      {"pic2", {0, 1, 6}, nullptr, 0, 672, 496, 0, false, "screen background"},
-      {"pic3", {0, 1, 2, 3, 4, 5, 6, 7, 8}, nullptr, 0, 300, 100, 0, false, "raid banner"},
-      {"pic3",
+      {kPic1Pack, {0, 1, 2}, nullptr, 0, 200, 406, 0, false, "character picture"},
+      {kPic2Pack, {0, 1, 6}, nullptr, 0, 672, 496, 0, false, "screen background"},
+      {kPic3Pack, {0, 1, 2, 3, 4, 5, 6, 7, 8}, nullptr, 0, 300, 100, 0, false, "raid banner"},
+      {kPic3Pack,
        {},
        &TLintFacts::party_walk_pictures,
        9,
@@ -87,19 +88,27 @@ const std::vector<TPictureUse>& pictureUses() {
        0,
        false,
        "walking figure (eight 25 x 40 frames)"},
-      {"pic3", {13, 14}, nullptr, 0, 792, 616, 0, false, "title picture"},
-      {"pic3", {15}, nullptr, 0, 390, 150, 0, false, "raid panel"},
-      {"pic3", {16}, nullptr, 0, 60, 90, 6, false, "effects sheet"},
-      {"pic3", {17}, nullptr, 0, 60, 90, 5, false, "monster figure sheet"},
-      {"pic3", {18, 19, 20}, nullptr, 0, 60, 90, 8, false, "visitor figure sheet"},
-      {"pic_dm", {0, 1, 2, 3, 4}, nullptr, 0, 24, 24, 0, true, "map cell"},
-      {"pic_box", {}, &TLintFacts::box_pictures, 0, 100, 100, 0, true, "treasure box picture"},
-      {"pic_trap", {}, &TLintFacts::trap_pictures, 0, 100, 100, 0, true, "trap picture"},
-      {"pic_item", {}, &TLintFacts::treasure_pictures, 0, 100, 100, 0, true, "treasure picture"},
-      {"pic_mons", {}, &TLintFacts::monster_pictures, 0, 150, 200, 0, true, "monster picture"},
-      {"pic_ip", {}, &TLintFacts::ruin_pictures, 0, 400, 300, 0, true, "ruin picture"},
-      {"pic_mp", {}, &TLintFacts::capture_pictures, 0, 400, 300, 0, true, "capture ground picture"},
-      {"pic_party", {}, &TLintFacts::party_portraits, 0, 220, 100, 0, true, "party portrait"},
+      {kPic3Pack, {13, 14}, nullptr, 0, 792, 616, 0, false, "title picture"},
+      {kPic3Pack, {15}, nullptr, 0, 390, 150, 0, false, "raid panel"},
+      {kPic3Pack, {16}, nullptr, 0, 60, 90, 6, false, "effects sheet"},
+      {kPic3Pack, {17}, nullptr, 0, 60, 90, 5, false, "monster figure sheet"},
+      {kPic3Pack, {18, 19, 20}, nullptr, 0, 60, 90, 8, false, "visitor figure sheet"},
+      {kPicDmPack, {0, 1, 2, 3, 4}, nullptr, 0, 24, 24, 0, true, "map cell"},
+      {kPicBoxPack, {}, &TLintFacts::box_pictures, 0, 100, 100, 0, true, "treasure box picture"},
+      {kPicTrapPack, {}, &TLintFacts::trap_pictures, 0, 100, 100, 0, true, "trap picture"},
+      {kPicItemPack, {}, &TLintFacts::treasure_pictures, 0, 100, 100, 0, true, "treasure picture"},
+      {kPicMonsPack, {}, &TLintFacts::monster_pictures, 0, 150, 200, 0, true, "monster picture"},
+      {kPicIpPack, {}, &TLintFacts::ruin_pictures, 0, 400, 300, 0, true, "ruin picture"},
+      {kPicMpPack,
+       {},
+       &TLintFacts::capture_pictures,
+       0,
+       400,
+       300,
+       0,
+       true,
+       "capture ground picture"},
+      {kPicPartyPack, {}, &TLintFacts::party_portraits, 0, 220, 100, 0, true, "party portrait"},
   };
   return uses;
 }
@@ -115,8 +124,9 @@ void checkPicturePacks(const TLintInput& in, const TLintFacts& facts, TLintRepor
   std::map<std::string, std::vector<const TPictureUse*>> by_pack;
   std::vector<std::string> order;
   for (const TPictureUse& u : pictureUses()) {
-    if (!by_pack.count(u.pack)) order.push_back(u.pack);
-    by_pack[u.pack].push_back(&u);
+    const std::string stem = packStem(u.pack);
+    if (!by_pack.count(stem)) order.push_back(stem);
+    by_pack[stem].push_back(&u);
   }
   for (const std::string& stem : order) {
     TLintedPack p;

@@ -10,7 +10,7 @@
 #include "velmor-lint/lint_report.h"
 
 struct TPictureUse {
-  const char* pack;                           // file stem, e.g. "pic3"
+  const char* pack;                           // game path, e.g. kPic3Pack
   std::vector<int> entries;                   // the entries used, when `from` is null
   std::set<int> TLintFacts::*from = nullptr;  // else the entries the tables use...
   int offset = 0;                             // ...plus this (walking figures: picture + 9)

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 #include "pack/pack_format.h"
+#include "platform/data_files.h"
 #include "text/cp932.h"
 #include "velmor-lint/linted_pack.h"
 
@@ -33,18 +35,18 @@ bool contentMatches(const std::string& ext, const std::vector<uint8_t>& b) {
 
 const std::vector<TSoundUse>& soundUses() {
   static const std::vector<TSoundUse> uses = {
-      {"sound1", {0, 4, 9, 12}, {".mid", ".mp3"}, "music of the town screens"},
-      {"sound1", {1}, {".mid", ".mp3"}, "music of the raid"},
-      {"sound2", {1, 2, 8, 12, 13}, {".wav"}, "battle and raid effect"},
-      {"sound2", {11}, {".wav"}, "click effect"},
+      {kMusicPack, {0, 4, 9, 12}, {".mid", ".mp3"}, "music of the town screens"},
+      {kMusicPack, {1}, {".mid", ".mp3"}, "music of the raid"},
+      {kEffectsPack, {1, 2, 8, 12, 13}, {".wav"}, "battle and raid effect"},
+      {kEffectsPack, {11}, {".wav"}, "click effect"},
   };
   return uses;
 }
 
 void checkSoundPacks(const TLintInput& in, const TLintFacts&, TLintReport& report) {
-  for (const char* stem : {"sound1", "sound2"}) {
+  for (const char* pack : {kMusicPack, kEffectsPack}) {
     TLintedPack p;
-    if (!loadLintedPack(in, stem, p, report)) continue;
+    if (!loadLintedPack(in, packStem(pack), p, report)) continue;
     const int count = static_cast<int>(p.entries.size());
     for (int n = 0; n < count; ++n) {
       const std::string ext = lower(packEntryExtension(p.entries[n].name));
@@ -57,7 +59,7 @@ void checkSoundPacks(const TLintInput& in, const TLintFacts&, TLintReport& repor
       }
     }
     for (const TSoundUse& u : soundUses()) {
-      if (u.pack != std::string(stem)) continue;
+      if (std::string_view(u.pack) != pack) continue;
       std::string allowed;
       for (const char* e : u.extensions)
         allowed += (allowed.empty() ? "" : " or ") + std::string(e);

@@ -8,7 +8,7 @@
 #include "velmor-lint/lint_report.h"
 
 struct TSoundUse {
-  const char* pack;  // "sound1" or "sound2"
+  const char* pack;  // game path: kMusicPack or kEffectsPack
   std::vector<int> entries;
   std::vector<const char*> extensions;  // what these entries may be
   const char* what;
