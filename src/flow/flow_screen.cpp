@@ -9,6 +9,7 @@
 #include "input/hit_rect.h"
 #include "input/wait_state.h"
 #include "input/waits.h"
+#include "platform/data_files.h"
 #include "platform/files.h"
 #include "scene/adv_run.h"
 #include "screens/menu_screen.h"
@@ -37,10 +38,10 @@ bool playScene(const std::string& file, const std::string& label) {
   return running;
 }
 
-bool playStory(const std::string& label) { return playScene("\\data\\base.adv", label); }
+bool playStory(const std::string& label) { return playScene(kBaseScenes, label); }
 
 void playMusic(int32_t entry) {
-  if (sound_player) sound_player->PlayFromPack(base_folder + "\\data\\sound1.dat", entry, 1);
+  if (sound_player) sound_player->PlayFromPack(base_folder + kMusicPack, entry, 1);
 }
 
 void stopSounds() {

@@ -5,15 +5,14 @@
 #include "gfx/layout.h"
 #include "gfx/pack_picture.h"
 #include "gfx/text_draw.h"
+#include "platform/data_files.h"
 #include "platform/files.h"
 #include "text/cp932.h"
 
 namespace {
 
 void drawScreenPicture(int32_t n, TPicture& picture) {
-  TPicture loaded;
-  if (bm_picLoad(base_folder + "\\data\\pic3.dat", n, loaded) && !loaded.empty())
-    picture.draw(0, 0, loaded);
+  drawPackPicture(base_folder + kPic3Pack, n, picture, 0, 0);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "gfx/present.h"
 #include "gfx/screen.h"
 #include "input/waits.h"
+#include "platform/data_files.h"
 #include "screens/catalog_list.h"
 #include "screens/menu_screen.h"
 #include "screens/screen_texts.h"
@@ -58,7 +59,7 @@ TStep stateTraderArrive(TFlowContext&) {
   constexpr TMainState self = TMainState::kTraderArrive;
   stopSounds();
   for (const std::string& label : takeVisitScenes())
-    if (!playScene("\\data\\item.adv", label)) return goTo(self);
+    if (!playScene(kItemScenes, label)) return goTo(self);
 
   playMusic(12);
   drawMenuBackground(base_picture, 1, 6, kTraderFrame);
