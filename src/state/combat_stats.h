@@ -2,6 +2,7 @@
 // The fighting figures that the hero and every visitor carry in the same 48 bytes, so the
 // battles and the raids can take either as a TCombatStats&.
 #include <cstdint>
+#include <type_traits>
 
 #include "state/record_visit.h"
 
@@ -46,3 +47,13 @@ constexpr void visitFields(TCombatStats& r, V& v) {
 }
 
 static_assert(layoutIsExact<TCombatStats>());
+
+// Two different records built on the block (a hero and a visitor) do not compare: without
+// this, hero == visitor would compile and compare the figures alone.
+template <class A, class B>
+inline constexpr bool kDifferentCombatRecords =
+    !std::is_same_v<A, B> && std::is_base_of_v<TCombatStats, A> &&
+    std::is_base_of_v<TCombatStats, B> && !std::is_same_v<A, TCombatStats> &&
+    !std::is_same_v<B, TCombatStats>;
+template <class A, class B, std::enable_if_t<kDifferentCombatRecords<A, B>, int> = 0>
+bool operator==(const A&, const B&) = delete;

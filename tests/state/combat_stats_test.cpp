@@ -18,6 +18,17 @@ void giveFigures(TCombatStats& s) {
     *f = v++;
 }
 
+template <class A, class B>
+constexpr bool kComparable = requires(const A& a, const B& b) {
+  a == b;
+  b != a;
+};
+// A hero and a visitor share their figures, not their identity; a bare block compares with
+// either.
+static_assert(!kComparable<THeroStatus, TVisitorData>);
+static_assert(kComparable<TCombatStats, THeroStatus>);
+static_assert(kComparable<TVisitorData, TVisitorData>);
+
 TEST(CombatStats, HeroAndVisitorKeepTheBlockAtBytes32To79) {
   THeroStatus hero;
   TVisitorData visitor;
