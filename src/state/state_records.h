@@ -4,24 +4,14 @@
 #include <array>
 #include <cstdint>
 
+#include "state/combat_stats.h"
 #include "state/record_visit.h"
 #include "state/table_records.h"
 
-// The hero and the game's progress.
-struct THeroStatus {
+// The hero and the game's progress. The hero's fighting figures fill bytes 32..79, as a
+// visitor's do.
+struct THeroStatus : TCombatStats {
   static constexpr uint32_t kSize = 172;
-  int32_t hp = 0;
-  int32_t hp_max = 0;
-  int32_t hp_bonus = 0;
-  int32_t sp = 0;
-  int32_t sp_max = 0;
-  int32_t sp_bonus = 0;
-  int32_t attack = 0;
-  int32_t attack_bonus = 0;
-  int32_t defence = 0;
-  int32_t defence_bonus = 0;
-  int32_t speed = 0;
-  int32_t speed_bonus = 0;
   int32_t exp = 0;
   int32_t level = 0;
   int32_t money = 0;
@@ -43,18 +33,7 @@ struct THeroStatus {
 template <class V>
 constexpr void visitFields(THeroStatus& r, V& v) {
   v.unused(0, 32);  // kept zero in every save
-  v.scalar("hp", 32, r.hp);
-  v.scalar("hp_max", 36, r.hp_max);
-  v.scalar("hp_bonus", 40, r.hp_bonus);
-  v.scalar("sp", 44, r.sp);
-  v.scalar("sp_max", 48, r.sp_max);
-  v.scalar("sp_bonus", 52, r.sp_bonus);
-  v.scalar("attack", 56, r.attack);
-  v.scalar("attack_bonus", 60, r.attack_bonus);
-  v.scalar("defence", 64, r.defence);
-  v.scalar("defence_bonus", 68, r.defence_bonus);
-  v.scalar("speed", 72, r.speed);
-  v.scalar("speed_bonus", 76, r.speed_bonus);
+  visitCombatStats(r, v, 32);
   v.scalar("exp", 80, r.exp);
   v.scalar("level", 84, r.level);
   v.scalar("money", 88, r.money);

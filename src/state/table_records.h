@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "state/combat_stats.h"
 #include "state/record_visit.h"
 
 // A treasure-box kind (宝箱). trap_rate 255 means the box has no trap of its own.
@@ -206,21 +207,10 @@ constexpr void visitFields(TRoomKindData& r, V& v) {
 }
 
 // One visitor, a member of a visiting party. kind: 0 monster, 1 thief, 2 adventurer, 3 guest.
-struct TVisitorData {
+// The fighting figures fill bytes 32..79, as the hero's do.
+struct TVisitorData : TCombatStats {
   static constexpr uint32_t kSize = 100;
   std::string name;
-  int32_t hp = 0;
-  int32_t hp_max = 0;
-  int32_t hp_bonus = 0;
-  int32_t sp = 0;
-  int32_t sp_max = 0;
-  int32_t sp_bonus = 0;
-  int32_t attack = 0;
-  int32_t attack_bonus = 0;
-  int32_t defence = 0;
-  int32_t defence_bonus = 0;
-  int32_t speed = 0;
-  int32_t speed_bonus = 0;
   int32_t points = 0;
   uint8_t kind = 0;
   int32_t anger = 0;
@@ -240,18 +230,7 @@ template <class V>
 constexpr void visitFields(TVisitorData& r, V& v) {
   v.unused(0, 1);
   v.text("name", 1, 31, r.name);
-  v.scalar("hp", 32, r.hp);
-  v.scalar("hp_max", 36, r.hp_max);
-  v.scalar("hp_bonus", 40, r.hp_bonus);
-  v.scalar("sp", 44, r.sp);
-  v.scalar("sp_max", 48, r.sp_max);
-  v.scalar("sp_bonus", 52, r.sp_bonus);
-  v.scalar("attack", 56, r.attack);
-  v.scalar("attack_bonus", 60, r.attack_bonus);
-  v.scalar("defence", 64, r.defence);
-  v.scalar("defence_bonus", 68, r.defence_bonus);
-  v.scalar("speed", 72, r.speed);
-  v.scalar("speed_bonus", 76, r.speed_bonus);
+  visitCombatStats(r, v, 32);
   v.scalar("points", 80, r.points);
   v.scalar("kind", 84, r.kind);
   v.unused(85, 3);

@@ -5,7 +5,7 @@
 #include "effects_fixture.h"
 #include "fx/anim_play.h"
 #include "pack/pack_format.h"
-#include "platform/le_bytes.h"
+#include "platform/bmp_encode.h"
 #include "text/cp932.h"
 
 namespace {
@@ -32,43 +32,12 @@ TPicture sheetPicture() {
   return p;
 }
 
-void put16(std::vector<uint8_t>& out, uint16_t v) {
-  out.push_back(static_cast<uint8_t>(v));
-  out.push_back(static_cast<uint8_t>(v >> 8));
-}
-void put32(std::vector<uint8_t>& out, uint32_t v) {
-  put16(out, static_cast<uint16_t>(v));
-  put16(out, static_cast<uint16_t>(v >> 16));
-}
-
-// A 24-bit Windows BMP: file header, info header, bottom-up BGR rows padded to 4 bytes.
-std::vector<uint8_t> encodeBmp(const TPicture& p) {
-  const uint32_t row_bytes = (static_cast<uint32_t>(p.width()) * 3 + 3) & ~3u;
-  const uint32_t image = row_bytes * static_cast<uint32_t>(p.height());
-  std::vector<uint8_t> out{'B', 'M'};
-  put32(out, 54 + image);
-  put32(out, 0);
-  put32(out, 54);
-  put32(out, 40);
-  put32(out, static_cast<uint32_t>(p.width()));
-  put32(out, static_cast<uint32_t>(p.height()));
-  put16(out, 1);
-  put16(out, 24);
-  for (uint32_t v : {0u, image, 2835u, 2835u, 0u, 0u}) put32(out, v);
-  for (int32_t y = p.height() - 1; y >= 0; --y) {
-    for (int32_t x = 0; x < p.width(); ++x) {
-      const TColor c = p.pixel(x, y);
-      out.insert(out.end(), {c.b, c.g, c.r});
-    }
-    out.resize(out.size() + (row_bytes - static_cast<uint32_t>(p.width()) * 3), 0);
-  }
-  return out;
-}
-
 std::string writeSheetPack(const std::string& folder) {
+  const TPicture sheet = sheetPicture();
+  const std::vector<uint8_t> bmp = encodeBmp24(sheet.width(), sheet.height(), sheet.bytes());
   std::vector<uint8_t> bytes;
   std::string error;
-  EXPECT_TRUE(buildPack({{"figure.bmp", encodeBmp(sheetPicture())}}, bytes, error)) << error;
+  EXPECT_TRUE(buildPack({{"figure.bmp", bmp}}, bytes, error)) << error;
   const std::string path = folder + "/sheet.dat";
   std::ofstream(path, std::ios::binary)
       .write(reinterpret_cast<const char*>(bytes.data()),

@@ -11,37 +11,15 @@
 #include "gfx/pack_picture.h"
 #include "pack/pack_format.h"
 #include "pack/pack_target.h"
+#include "platform/bmp_encode.h"
 #include "platform/files.h"
 #include "platform/le_bytes.h"
 #include "text/cp932.h"
 
 namespace {
 
-// A 24-bit bottom-up BMP; rows are padded to four bytes as the format asks.
 std::vector<uint8_t> bmpBytes(const TPicture& p) {
-  const uint32_t row = (static_cast<uint32_t>(p.width()) * 3 + 3) / 4 * 4;
-  const uint32_t data = row * static_cast<uint32_t>(p.height());
-  std::vector<uint8_t> b(54 + data, 0);
-  b[0] = 'B';
-  b[1] = 'M';
-  writeU32LE(&b[2], static_cast<uint32_t>(b.size()));
-  writeU32LE(&b[10], 54);
-  writeU32LE(&b[14], 40);
-  writeI32LE(&b[18], p.width());
-  writeI32LE(&b[22], p.height());
-  writeU16LE(&b[26], 1);
-  writeU16LE(&b[28], 24);
-  writeU32LE(&b[34], data);
-  for (int32_t y = 0; y < p.height(); ++y) {
-    uint8_t* out = &b[54 + row * static_cast<uint32_t>(p.height() - 1 - y)];
-    for (int32_t x = 0; x < p.width(); ++x) {
-      const TColor c = p.pixel(x, y);
-      out[x * 3] = c.b;
-      out[x * 3 + 1] = c.g;
-      out[x * 3 + 2] = c.r;
-    }
-  }
-  return b;
+  return encodeBmp24(p.width(), p.height(), p.bytes());
 }
 
 std::vector<uint8_t> packBytes(const std::vector<TPackEntry>& entries) {

@@ -11,8 +11,8 @@
 #include "input/waits.h"
 #include "pack/pack_format.h"
 #include "platform/audio.h"
+#include "platform/bmp_encode.h"
 #include "platform/files.h"
-#include "platform/le_bytes.h"
 #include "scene/adv_run.h"
 #include "scene/adv_source.h"
 #include "support/headless_game.h"
@@ -24,36 +24,7 @@ constexpr int64_t kGiveUpMs = 30 * 60 * 1000;
 }  // namespace
 
 std::vector<uint8_t> bmpBytes(const TPicture& p) {
-  const uint32_t row = (static_cast<uint32_t>(p.width()) * 3 + 3) & ~3u;
-  const uint32_t data = row * static_cast<uint32_t>(p.height());
-  std::vector<uint8_t> b(54 + data, 0);
-  auto put16 = [&](size_t at, uint16_t v) {
-    b[at] = v & 0xFF;
-    b[at + 1] = v >> 8;
-  };
-  auto put32 = [&](size_t at, uint32_t v) {
-    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<uint8_t>(v >> (8 * i));
-  };
-  b[0] = 'B';
-  b[1] = 'M';
-  put32(2, static_cast<uint32_t>(b.size()));
-  put32(10, 54);
-  put32(14, 40);
-  put32(18, static_cast<uint32_t>(p.width()));
-  put32(22, static_cast<uint32_t>(p.height()));
-  put16(26, 1);
-  put16(28, 24);
-  put32(34, data);
-  for (int32_t y = 0; y < p.height(); ++y) {
-    uint8_t* out = b.data() + 54 + static_cast<size_t>(p.height() - 1 - y) * row;
-    for (int32_t x = 0; x < p.width(); ++x) {
-      const TColor c = p.pixel(x, y);
-      out[x * 3] = c.b;
-      out[x * 3 + 1] = c.g;
-      out[x * 3 + 2] = c.r;
-    }
-  }
-  return b;
+  return encodeBmp24(p.width(), p.height(), p.bytes());
 }
 
 TPicture SceneTest::solid(int32_t w, int32_t h, TColor c) {

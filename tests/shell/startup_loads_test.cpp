@@ -3,6 +3,7 @@
 
 #include "gfx/anim_strip.h"
 #include "pack/pack_format.h"
+#include "platform/bmp_encode.h"
 #include "platform/files.h"
 #include "raid/raid_panel.h"
 #include "shell_fixture.h"
@@ -10,30 +11,11 @@
 
 namespace {
 
-// A 24-bit bottom-up BMP of one colour, rows padded to four bytes.
+// A BMP of one colour.
 std::vector<uint8_t> bmpOf(int32_t w, int32_t h, TColor c) {
-  const uint32_t row = static_cast<uint32_t>((w * 3 + 3) & ~3);
-  std::vector<uint8_t> b(54 + row * static_cast<uint32_t>(h), 0);
-  const auto put32 = [&](size_t at, uint32_t v) {
-    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<uint8_t>(v >> (8 * i));
-  };
-  b[0] = 'B';
-  b[1] = 'M';
-  put32(2, static_cast<uint32_t>(b.size()));
-  put32(10, 54);
-  put32(14, 40);
-  put32(18, static_cast<uint32_t>(w));
-  put32(22, static_cast<uint32_t>(h));
-  b[26] = 1;
-  b[28] = 24;
-  for (int32_t y = 0; y < h; ++y)
-    for (int32_t x = 0; x < w; ++x) {
-      uint8_t* p = b.data() + 54 + row * static_cast<uint32_t>(y) + x * 3;
-      p[0] = c.b;
-      p[1] = c.g;
-      p[2] = c.r;
-    }
-  return b;
+  std::vector<uint8_t> rgb;
+  for (int32_t i = 0; i < w * h; ++i) rgb.insert(rgb.end(), {c.r, c.g, c.b});
+  return encodeBmp24(w, h, rgb);
 }
 
 using StartupLoadsTest = ShellTest;

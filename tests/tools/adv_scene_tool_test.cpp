@@ -8,6 +8,7 @@
 #include <string>
 
 #include "pack/pack_format.h"
+#include "platform/bmp_encode.h"
 #include "platform/files.h"
 #include "scene/adv_source.h"
 
@@ -18,12 +19,9 @@ namespace fs = std::filesystem;
 namespace {
 
 std::vector<uint8_t> tinyBmp() {
-  // 2 x 2, 24 bits, bottom-up rows padded to 4 bytes.
-  std::vector<uint8_t> b = {'B', 'M', 70, 0, 0, 0, 0, 0, 0, 0,  54, 0, 0, 0, 40, 0,  0, 0, 2,
-                            0,   0,   0,  2, 0, 0, 0, 1, 0, 24, 0,  0, 0, 0, 0,  16, 0, 0, 0};
-  b.resize(54, 0);
-  for (int row = 0; row < 2; ++row) b.insert(b.end(), {40, 80, 120, 40, 80, 120, 0, 0});
-  return b;
+  std::vector<uint8_t> rgb;
+  for (int i = 0; i < 4; ++i) rgb.insert(rgb.end(), {120, 80, 40});
+  return encodeBmp24(2, 2, rgb);
 }
 
 // A game folder with the compiled scene files and packs of stand-in pictures: the test is

@@ -6,22 +6,18 @@
 #include <map>
 
 #include "pack/pack_format.h"
+#include "platform/bmp_encode.h"
 #include "platform/files.h"
 #include "scene/adv_source.h"
 #include "state/table_image.h"
 #include "state/table_records.h"
 #include "tools/temp_folder.h"
 #include "velmor-lint/rule_set.h"
-#include "velmor-pack/bmp_encode.h"
 
 namespace {
 
 std::vector<uint8_t> blankBmp(int w, int h) {
-  TRgbImage img;
-  img.width = w;
-  img.height = h;
-  img.rgb.assign(static_cast<size_t>(w) * h * 3, 255);
-  return encodeBmp24(img);
+  return encodeBmp24(w, h, std::vector<uint8_t>(static_cast<size_t>(w) * h * 3, 255));
 }
 
 TPackEntry picture(int n, int w, int h) { return {std::to_string(n) + ".bmp", blankBmp(w, h)}; }

@@ -4,9 +4,7 @@
 #include "pack/pack_format.h"
 #include "platform/bmp_decode.h"
 #include "platform/files.h"
-#include "platform/le_bytes.h"
 #include "tools/temp_folder.h"
-#include "velmor-pack/bmp_encode.h"
 #include "velmor-pack/pack_tool.h"
 #include "velmor-pack/png_image.h"
 
@@ -57,17 +55,6 @@ TEST(PackPixels, SpritesGetHardEdgesAndBackgroundsLieOnBlack) {
   TRgbaImage opaque = sprite();
   for (size_t i = 3; i < opaque.rgba.size(); i += 4) opaque.rgba[i] = 255;
   EXPECT_EQ(packPixels(opaque, true).rgb[9], 255);
-}
-
-TEST(BmpEncode, WritesBottomUpPaddedRows) {
-  const TRgbImage rgb = packPixels(sprite(), false);
-  const std::vector<uint8_t> bmp = encodeBmp24(rgb);
-  ASSERT_EQ(bmp.size(), 54u + 2 * 12);  // 9 bytes a row padded to 12
-  EXPECT_EQ(bmp[0], 'B');
-  EXPECT_EQ(readU32LE(bmp.data() + 2), bmp.size());
-  EXPECT_EQ(readU16LE(bmp.data() + 28), 24);
-  EXPECT_EQ(bmpPixel(bmp, 0, 0), (TColor{255, 0, 0}));
-  EXPECT_EQ(bmpPixel(bmp, 0, 1), (TColor{255, 255, 255}));
 }
 
 TEST(PackTool, ManifestBuildExtractAndRebuildGiveTheSameBytes) {

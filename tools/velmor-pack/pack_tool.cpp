@@ -1,9 +1,9 @@
 #include "velmor-pack/pack_tool.h"
 
+#include "platform/bmp_encode.h"
 #include "platform/files.h"
 #include "platform/le_bytes.h"
 #include "text/cp932.h"
-#include "velmor-pack/bmp_encode.h"
 #include "velmor-pack/png_image.h"
 
 namespace {
@@ -66,7 +66,8 @@ bool buildPackFromManifest(const TPackManifest& m, const TPackSources& where,
                 " x " + std::to_string(e.height);
         return false;
       }
-      entry.data = encodeBmp24(packPixels(png, e.white_key));
+      const TRgbImage pixels = packPixels(png, e.white_key);
+      entry.data = encodeBmp24(pixels.width, pixels.height, pixels.rgb);
     } else if (!readWholeFile(file, entry.data)) {
       error = at(m, e) + "cannot read " + file;
       return false;
