@@ -78,3 +78,13 @@ constexpr TRect floorCellRect(int32_t cell) {
   const int32_t column = cell / kFloorRows, row = cell % kFloorRows;
   return {21 + 25 * column, 21 + 25 * row, 45 + 25 * column, 45 + 25 * row};
 }
+
+// The hero's battle: the window over the status screen with the place picture inside it, the
+// monster, and the hero's name and gauges under the window.
+inline constexpr TRect kBattleWindow{100, 100, 510, 410};
+inline constexpr int32_t kBattlePlaceX = 105;
+inline constexpr int32_t kBattlePlaceY = 105;
+inline constexpr TRect kBattleMonster{230, 155, 380, 355};
+inline constexpr TRect kBattleStatusText{50, 430, 522, 500};
+inline constexpr TRect kBattleHpGauge{90, 460, 520, 470};
+inline constexpr TRect kBattleSpGauge{90, 477, 520, 487};

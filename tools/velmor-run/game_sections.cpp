@@ -1,5 +1,6 @@
 #include "game_sections.h"
 
+#include "battle/battle_dump.h"
 #include "scene/adv_dump.h"
 #include "state/state_json.h"
 
@@ -8,4 +9,5 @@ void registerGameDumpSections() {
   // libraries is not fixed.
   registerSceneDump();
   registerStateWithRunner();
+  registerBattleDump();
 }
