@@ -1,6 +1,8 @@
 #include "battle/hero_battle.h"
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "battle/battle_bookkeeping.h"
 #include "battle/battle_message.h"
