@@ -2,10 +2,12 @@
 
 #include <array>
 
+#include "input/input_modes.h"
+
 namespace {
 
 struct THooks {
-  std::array<TModePanel, 24> panels;  // indexed by mode; 15..19 stay empty
+  std::array<TModePanel, kInputModeTable.size()> panels;  // by row of kInputModeTable
   std::function<int32_t(int32_t)> room_at_cell;
   std::function<void()> redraw_floor_map;
   TModePanel battle_hover;
@@ -16,21 +18,29 @@ THooks& hooks() {
   return h;
 }
 
-bool hasPanel(int32_t mode) { return (mode >= 0 && mode <= 14) || (mode >= 20 && mode <= 23); }
+// The place of a mode's panel; nullptr for a mode without a panel slot and for a value that is
+// no mode.
+TModePanel* panelSlot(int32_t mode) {
+  const int32_t k = inputModeIndex(mode);
+  if (k < 0 || !kInputModeTable[static_cast<size_t>(k)].panel_slot) return nullptr;
+  return &hooks().panels[static_cast<size_t>(k)];
+}
 
 }  // namespace
 
 void setModePanel(int32_t mode, TModePanel panel) {
-  if (hasPanel(mode)) hooks().panels[static_cast<size_t>(mode)] = std::move(panel);
+  if (TModePanel* slot = panelSlot(mode)) *slot = std::move(panel);
 }
 
 const TModePanel& modePanel(int32_t mode) {
   static const TModePanel none;
-  return hasPanel(mode) ? hooks().panels[static_cast<size_t>(mode)] : none;
+  const TModePanel* slot = panelSlot(mode);
+  return slot ? *slot : none;
 }
 
 int32_t hoverLine(int32_t mode, int32_t i) {
-  if (mode == 4) return (i >= 0 && i <= 6) ? i : 8;
+  const TInputModeRow* row = inputModeRow(mode);
+  if (row && row->hover_line == THoverLine::DestinationLine) return (i >= 0 && i <= 6) ? i : 8;
   return i + 1;
 }
 

@@ -8,25 +8,27 @@
 #include <string>
 #include <vector>
 
-// i is the entry (modes 0..14) or the cell (modes 20..23) under the pointer, -1 for none.
+// i is the entry (menu modes) or the cell (map picks) under the pointer, -1 for none.
 using TModePanel = std::function<void(int32_t i)>;
 
-// Modes 0..14 and 20..23; others are ignored. An empty panel removes the mode's panel.
+// Every mode with a panel slot in kInputModeTable (input/input_modes.h): the menus and the map
+// picks; other values are ignored. An empty panel removes the mode's panel.
 void setModePanel(int32_t mode, TModePanel panel);
 const TModePanel& modePanel(int32_t mode);
 
-// The line a one-line hover panel shows for entry i: i + 1 in modes 1, 2, 5, 7, 10 and 12
-// (line 0 while no entry is under the pointer); in mode 4 line i for i = 0..6 and line 8 for
-// any other i.
+// The line a one-line hover panel shows for entry i, as the mode's hover_line says: in
+// kModeDestinationList line i for i = 0..6 and line 8 for any other i; in any other mode line
+// i + 1 (line 0 while no entry is under the pointer).
 int32_t hoverLine(int32_t mode, int32_t i);
 // A panel that draws line hoverLine(mode, i) of lines with draw (a message panel); lines
 // beyond the table draw nothing.
 TModePanel linePanel(int32_t mode, std::vector<std::string> lines_cp932,
                      std::function<void(const std::string& line_cp932)> draw);
 
-// The floor map's part in the map picks (modes 20..23): the room at a cell (-1 for none), and
-// the redraw of the current floor's map into base_picture that a right click makes in modes
-// 21..23. Without them no map pick can be answered but with the right button.
+// The floor map's part in the map picks: the room at a cell (-1 for none), and the redraw of
+// the current floor's map into base_picture that a right click makes where the mode's
+// right_click_redraws_map says so. Without them no map pick can be answered but with the right
+// button.
 void setRoomAtCell(std::function<int32_t(int32_t cell)> room_at_cell);
 void setFloorMapRedraw(std::function<void()> redraw);
 int32_t roomAtCellHooked(int32_t cell);
@@ -35,6 +37,7 @@ void redrawFloorMapHooked();
 // Every panel and hook above back to none (a test's fresh start).
 void clearModeHooks();
 
-// The battle's one hover panel (mode 1 of its own handler pair): line i + 1 of its lines.
+// The battle's one hover panel (kModeBattleCommand in its own handler pair): line i + 1 of its
+// lines.
 void setBattleHoverPanel(TModePanel panel);
 const TModePanel& battleHoverPanel();

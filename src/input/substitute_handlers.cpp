@@ -3,6 +3,7 @@
 #include "gfx/present.h"
 #include "gfx/screen.h"
 #include "input/hit_rect.h"
+#include "input/input_modes.h"
 #include "input/mode_hooks.h"
 #include "input/waits.h"
 
@@ -10,25 +11,41 @@ namespace {
 
 void choose(int32_t i) {
   choice_index = i;
-  click_result = 999;
+  click_result = kClickChosen;
 }
 
-// Modes -1 and 1..4, the same in both pairs.
-void commonMouseUp(int32_t x, int32_t y) {
-  if (click_result == -1) {
-    choose(0);
-  } else if (click_result >= 1 && click_result <= 4) {
-    const int32_t i = ClickRect(x, y, menu_rects.data(), 9);
-    if (i >= 0) choose(i);
+// What the mode in force does in both pairs; Ignored for a value that is no mode.
+TSubstitute substituteNow() {
+  const TInputModeRow* row = inputModeRow(click_result);
+  return row ? row->substitute : TSubstitute::Ignored;
+}
+
+// A release, the same in both pairs but for the raid's pause.
+void commonMouseUp(TSubstitute what, int32_t x, int32_t y) {
+  switch (what) {
+    case TSubstitute::ChooseZero:
+      choose(0);
+      break;
+    case TSubstitute::PickEntry:
+    case TSubstitute::BattleCommand: {
+      const int32_t i = ClickRect(x, y, menu_rects.data(), 9);
+      if (i >= 0) choose(i);
+      break;
+    }
+    case TSubstitute::Ignored:
+    case TSubstitute::RaidPause:
+      break;
   }
 }
 
 }  // namespace
 
-void Tdmb_click::dmb_MouseUp(TMouseButton, int32_t x, int32_t y) { commonMouseUp(x, y); }
+void Tdmb_click::dmb_MouseUp(TMouseButton, int32_t x, int32_t y) {
+  commonMouseUp(substituteNow(), x, y);
+}
 
 void Tdmb_click::dmb_MouseMove(bool from_window, int32_t x, int32_t y) {
-  if (click_result == 1) {
+  if (substituteNow() == TSubstitute::BattleCommand) {
     const int32_t i = HoverRect(x, y, back_picture, menu_rects.data(), 9);
     if (battleHoverPanel()) battleHoverPanel()(i);
   }
@@ -42,12 +59,13 @@ TMouseHandlers Tdmb_click::pair() {
 }
 
 void Tdf3_click::df3_MouseUp(TMouseButton, int32_t x, int32_t y) {
-  if (click_result == 5) {
+  const TSubstitute what = substituteNow();
+  if (what == TSubstitute::RaidPause) {
     SkipWait();
     choose(0);
     return;
   }
-  commonMouseUp(x, y);
+  commonMouseUp(what, x, y);
 }
 
 void Tdf3_click::df3_MouseMove(bool, int32_t, int32_t) {}

@@ -6,6 +6,7 @@
 #include "gfx/screen.h"
 #include "input/handlers.h"
 #include "input/hit_rect.h"
+#include "input/input_modes.h"
 #include "input/sound_end_hook.h"
 #include "input/wait_state.h"
 #include "platform/platform.h"
@@ -34,19 +35,18 @@ std::function<void()>& closeHandler() {
   return h;
 }
 
-// The wait's kind and the places that answer it, by input mode.
+// The wait's kind and the places that answer it, by input mode; none for a value that is no
+// mode.
 TWaitState waitStateFor(int32_t mode) {
   TWaitState s;
   s.mode = mode;
-  if (mode == -1) {
-    s.kind = TWaitKind::MessageClick;
-  } else if (mode >= 0 && mode <= 14) {
-    s.kind = TWaitKind::Menu;
+  const TInputModeRow* row = inputModeRow(mode);
+  if (!row) return s;
+  s.kind = row->wait;
+  if (row->wait == TWaitKind::Menu)
     s.targets = enabledTargets(menu_rects.data(), 9);
-  } else if (mode >= 20 && mode <= 23) {
-    s.kind = TWaitKind::MapPick;
+  else if (row->wait == TWaitKind::MapPick)
     s.targets = enabledTargets(cell_rects.data(), 399);
-  }
   return s;
 }
 

@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <functional>
 
+#include "input/input_modes.h"
+
 // True from the window's creation until it closes; every wait and loop stops when it is down.
 extern bool running;
 
-extern int32_t click_result;  // the waiting screen's input mode; 999 chosen, 998 cancelled
+extern int32_t click_result;  // the waiting screen's input mode, or kClickChosen / kClickCancelled
 extern int32_t choice_index;
 extern bool wait_skipped;
 extern bool cell_ok;
@@ -23,5 +25,6 @@ void processMessages();
 // True when the whole time passed; false when cut short by SkipWait or the program stopped.
 bool WaitTime(int32_t ms);
 void SkipWait();
-// False when the program stopped.
+// Waits in an input mode (a TInputMode) until a handler records the answer. False when the
+// program stopped.
 bool WaitChoice(int32_t mode);

@@ -5,33 +5,46 @@
 #include "gfx/screen.h"
 #include "input/click_sound.h"
 #include "input/hit_rect.h"
+#include "input/input_modes.h"
 #include "input/mode_hooks.h"
 #include "input/waits.h"
 
 namespace {
 
-bool isMenuMode(int32_t mode) { return mode >= 0 && mode <= 14; }
-bool isMapMode(int32_t mode) { return mode >= 20 && mode <= 23; }
-
 void choose(int32_t i) {
   choice_index = i;
-  click_result = 999;
+  click_result = kClickChosen;
 }
 
-// May the map pick of this mode take cell i?
-bool mapCellAccepted(int32_t mode, int32_t i) {
+// May a map pick that accepts so take cell i?
+bool mapCellAccepted(TModeAccepts accepts, int32_t i) {
   if (i == -1) return false;
-  switch (mode) {
-    case 20:
+  switch (accepts) {
+    case TModeAccepts::CellOk:
       return cell_ok;
-    case 21:
+    case TModeAccepts::CellOkNotCorridor:
       return cell_ok && roomAtCellHooked(i) != corridor_room;
-    default:
-      return roomAtCellHooked(i) != -1;  // 22, 23: any cell of a room
+    case TModeAccepts::RoomCell:
+      return roomAtCellHooked(i) != -1;
+    case TModeAccepts::AnyButton:
+    case TModeAccepts::MenuEntry:
+      break;  // no map pick's: the table's own check keeps them to menus and messages
   }
+  return false;
 }
 
-void restoreFloorMap() { back_picture.copyRect(kFloorMapArea, base_picture, kFloorMapArea); }
+// Does the hover panel run with cell (or entry) i under the pointer?
+bool panelShows(TPanelShows shows, int32_t i) {
+  switch (shows) {
+    case TPanelShows::Always:
+      return true;
+    case TPanelShows::RoomNotCorridor:
+      return roomAtCellHooked(i) != corridor_room;
+    case TPanelShows::RoomUnderPointer:
+      return roomAtCellHooked(i) != -1;
+  }
+  return true;
+}
 
 void runPanel(int32_t mode, int32_t i) {
   const TModePanel& panel = modePanel(mode);
@@ -41,49 +54,51 @@ void runPanel(int32_t mode, int32_t i) {
 }  // namespace
 
 void FormMouseUp(TMouseButton button, int32_t x, int32_t y) {
-  const int32_t mode = click_result;
-  if (mode == -1) {
-    choose(button == TMouseButton::Left ? 1 : button == TMouseButton::Middle ? 0 : -1);
-    return;
-  }
-  if (isMenuMode(mode)) {
-    if (button == TMouseButton::Right) {
-      choice_index = -1;
-      click_result = 998;
+  const TInputModeRow* row = inputModeRow(click_result);
+  if (!row) return;
+  switch (row->wait) {
+    case TWaitKind::MessageClick:
+      choose(button == TMouseButton::Left ? 1 : button == TMouseButton::Middle ? 0 : -1);
+      return;
+    case TWaitKind::Menu: {
+      if (button == TMouseButton::Right) {
+        choice_index = -1;
+        click_result = kClickCancelled;
+        return;
+      }
+      const int32_t i = ClickRect(x, y, menu_rects.data(), 9);
+      if (i >= 0) {
+        playClickSound();
+        choose(i);
+      }
       return;
     }
-    const int32_t i = ClickRect(x, y, menu_rects.data(), 9);
-    if (i >= 0) {
-      playClickSound();
-      choose(i);
-    }
-    return;
-  }
-  if (isMapMode(mode)) {
-    if (button == TMouseButton::Right) {
-      if (mode != 20) redrawFloorMapHooked();
-      choose(-1);  // the construction screens take a cancelled pick back to their menu
+    case TWaitKind::MapPick: {
+      if (button == TMouseButton::Right) {
+        if (row->right_click_redraws_map) redrawFloorMapHooked();
+        choose(-1);  // the construction screens take a cancelled pick back to their menu
+        return;
+      }
+      const int32_t i = ClickRect(x, y, cell_rects.data(), 399);
+      if (mapCellAccepted(row->accepts, i)) choose(i);
       return;
     }
-    const int32_t i = ClickRect(x, y, cell_rects.data(), 399);
-    if (mapCellAccepted(mode, i)) choose(i);
+    default:
+      return;
   }
 }
 
 void FormMouseMove(bool from_window, int32_t x, int32_t y) {
   if (!running) return;
-  const int32_t mode = click_result;
-  if (isMenuMode(mode)) {
-    const int32_t i = HoverRect(x, y, back_picture, menu_rects.data(), 9);
-    if (mode == 9) restoreFloorMap();
-    runPanel(mode, i);
-  } else if (isMapMode(mode)) {
-    const int32_t i = ClickRect(x, y, cell_rects.data(), 399);
-    if (mode == 21 || mode == 23) restoreFloorMap();
-    const bool show = mode == 21   ? roomAtCellHooked(i) != corridor_room
-                      : mode == 23 ? roomAtCellHooked(i) != -1
-                                   : true;
-    if (show) runPanel(mode, i);
+  const TInputModeRow* row = inputModeRow(click_result);
+  if (row && (row->wait == TWaitKind::Menu || row->wait == TWaitKind::MapPick)) {
+    // A menu highlights its entry; the floor map is never inverted, only searched.
+    const int32_t i = row->wait == TWaitKind::Menu
+                          ? HoverRect(x, y, back_picture, menu_rects.data(), 9)
+                          : ClickRect(x, y, cell_rects.data(), 399);
+    if (row->restore == THoverRestore::FloorMapArea)
+      back_picture.copyRect(kFloorMapArea, base_picture, kFloorMapArea);
+    if (panelShows(row->panel_shows, i)) runPanel(row->mode, i);
   }
   if (from_window) presentPicture(back_picture);
 }
