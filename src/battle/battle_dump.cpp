@@ -30,4 +30,7 @@ void writeBattle(TJsonWriter& j) {
 
 }  // namespace
 
-void registerBattleDump() { registerDumpSection("battle", writeBattle); }
+// Only while a battle runs, so the dumps of every other screen stay as they were.
+void registerBattleDump() {
+  registerDumpSection("battle", writeBattle, [] { return runningBattle() != nullptr; });
+}

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "battle/battle_bookkeeping.h"
-#include "battle/battle_message.h"
 #include "battle/battle_rules.h"
 #include "battle/battle_state.h"
 #include "battle/battle_status.h"
@@ -29,8 +28,10 @@
 #include "platform/data_files.h"
 #include "platform/files.h"
 #include "screens/menu_screen.h"
+#include "screens/message_wait.h"
 #include "screens/screen_texts.h"
 #include "screens/status_panel.h"
+#include "sound/game_sounds.h"
 #include "state/game_state.h"
 
 namespace {
@@ -142,7 +143,7 @@ class TBattleScreen {
     base_picture = back_picture;
     drawBattleStatus(back_picture);
     message_lines[0] = battleAppearsText(state_.monster);
-    if (!battleMessageWait(message_lines[0])) return false;
+    if (!messageWait(message_lines[0])) return false;
     clearSideLabels();
     state_.phase = TBattlePhase::Command;
     return true;
@@ -161,7 +162,7 @@ class TBattleScreen {
     enterCommandMenu();
     presentPicture(back_picture);
 
-    if (!WaitChoice(1)) return false;
+    if (!WaitChoice(kModeBattleCommand)) return false;
     state_.command = choice_index;
     state_.monster_action = monsterChoice(state_.monster);
     hero_first_ = heroActsFirst(hero, state_.monster);
@@ -194,7 +195,7 @@ class TBattleScreen {
       if (!playEffectStrip(held ? kMiss : kBurst)) return false;
       if (!showDamage(turn.result)) return false;
     }
-    if (!battleMessageWait(turn.text)) return false;
+    if (!messageWait(turn.text)) return false;
     end_ = applyHeroTurn(hero, state_.monster, turn.result, state_.sp_start);
     drawBattleStatus(back_picture);
     state_.phase = hero_first_ ? TBattlePhase::Monster : TBattlePhase::Command;
@@ -209,7 +210,7 @@ class TBattleScreen {
     if (isBlow(state_.monster_action)) {
       if (!bm_quakeDraw(back_picture, clean_, 0, 6, 5, kBattleWindow) && !running) return false;
     }
-    if (!battleMessageWait(turn.text)) return false;
+    if (!messageWait(turn.text)) return false;
     end_ = applyMonsterTurn(hero, state_.monster, turn.result);
     drawBattleStatus(back_picture);
     state_.phase = hero_first_ ? TBattlePhase::Command : TBattlePhase::Hero;
@@ -219,7 +220,7 @@ class TBattleScreen {
   void showTurn(const TBattleTurn& turn) {
     message_lines[0] = turn.text;
     drawMessagePanel(back_picture, message_lines, kBattleLines - 1, -1);
-    playBattleSound(turn.sound);
+    playEffect(turn.sound);
   }
 
   static bool isBlow(int32_t action) { return action == kActionAttack || action == kActionStrong; }
@@ -264,17 +265,17 @@ class TBattleScreen {
 
   bool victory() {
     message_lines[0] = battleVictoryText(state_.monster);
-    playBattleSound(kSoundSuccess);
-    if (!battleMessageWait(message_lines[0])) return false;
+    playEffect(kSoundSuccess);
+    if (!messageWait(message_lines[0])) return false;
     const int32_t gained = applyVictory(hero, state_.monster);
     message_lines[0] = battleExpText(gained);
-    return battleMessageWait(message_lines[0]);
+    return messageWait(message_lines[0]);
   }
 
   bool defeat() {
     message_lines[0] = battleDefeatText();
-    playBattleSound(kSoundFail);
-    if (!battleMessageWait(message_lines[0])) return false;
+    playEffect(kSoundFail);
+    if (!messageWait(message_lines[0])) return false;
     applyDefeat(hero);
     return true;
   }

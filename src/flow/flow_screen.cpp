@@ -17,36 +17,12 @@
 #include "sound/tnoty.h"
 #include "state/save_slots.h"
 
-bool messageWait(const std::string& text) {
-  const std::array<std::string, 1> lines{text};
-  drawMessagePanel(back_picture, lines, 0, -1);
-  presentPicture(back_picture);
-  click_result = -1;
-  TWaitState published;
-  published.kind = TWaitKind::MessageClick;
-  published.mode = -1;
-  published.text = text;
-  const TWaitScope scope(published, [] { return click_result == -1; });
-  while (click_result == -1) {
-    if (!WaitTime(100) || !running) return false;
-  }
-  return true;
-}
-
 bool playScene(const std::string& file, const std::string& label) {
   ADVrun(back_picture, base_picture, scene_vars, label, base_folder + file);
   return running;
 }
 
 bool playStory(const std::string& label) { return playScene(kBaseScenes, label); }
-
-void playMusic(int32_t entry) {
-  if (sound_player) sound_player->PlayFromPack(base_folder + kMusicPack, entry, 1);
-}
-
-void stopSounds() {
-  if (sound_player) sound_player->StopPlayers(true, true, false);
-}
 
 void enterSideMenu(std::span<const std::string> labels, int32_t last) {
   EnterRect(menu_rects.data(), 9, kSideMenuRects.data(), 8);
@@ -67,7 +43,7 @@ void enterMenu(std::span<const TRect> rects, std::span<const std::string> labels
   setHitLabels(menu_rects.data(), std::vector<std::string>(labels.begin(), labels.end()));
 }
 
-int32_t menuChoice() { return click_result == 998 ? -1 : choice_index; }
+int32_t menuChoice() { return click_result == kClickCancelled ? -1 : choice_index; }
 
 void showSlotScreen(const std::array<TRect, 3>& rects) {
   drawSlotScreen(back_picture);

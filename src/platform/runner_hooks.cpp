@@ -1,9 +1,12 @@
 #include "platform/runner_hooks.h"
 
+#include <map>
+
 namespace {
 
 struct THooks {
   std::vector<std::pair<std::string, TDumpSection>> sections;
+  std::map<std::string, std::function<bool()>> shown;
   TSaveImageWriter save_image;
   std::function<void(const TSoundNote&)> sound_observer;
 };
@@ -15,7 +18,8 @@ THooks& hooks() {
 
 }  // namespace
 
-void registerDumpSection(const std::string& name, TDumpSection write) {
+void registerDumpSection(const std::string& name, TDumpSection write, std::function<bool()> shown) {
+  hooks().shown[name] = std::move(shown);
   for (auto& [n, w] : hooks().sections) {
     if (n == name) {
       w = std::move(write);
@@ -26,6 +30,11 @@ void registerDumpSection(const std::string& name, TDumpSection write) {
 }
 
 const std::vector<std::pair<std::string, TDumpSection>>& dumpSections() { return hooks().sections; }
+
+bool dumpSectionShown(const std::string& name) {
+  const auto it = hooks().shown.find(name);
+  return it == hooks().shown.end() || !it->second || it->second();
+}
 
 void registerSaveImage(TSaveImageWriter write) { hooks().save_image = std::move(write); }
 const TSaveImageWriter& saveImageWriter() { return hooks().save_image; }

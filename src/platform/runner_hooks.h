@@ -13,9 +13,13 @@
 // A section writes one JSON value (usually an object) under its name in every dump. Register
 // once, for instance from a static object in a source file the game always links; a second
 // registration under the same name replaces the first.
+// A section with `shown` appears only while it says so (a battle's section while a battle runs).
 using TDumpSection = std::function<void(TJsonWriter&)>;
-void registerDumpSection(const std::string& name, TDumpSection write);
+void registerDumpSection(const std::string& name, TDumpSection write,
+                         std::function<bool()> shown = {});
 const std::vector<std::pair<std::string, TDumpSection>>& dumpSections();
+// False for a registered section whose `shown` says it is out of the dump now.
+bool dumpSectionShown(const std::string& name);
 
 // Builds the save-file image of the live game records (the runner's "save FILE").
 using TSaveImageWriter = std::function<bool(std::vector<uint8_t>& image)>;

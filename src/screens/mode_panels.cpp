@@ -3,6 +3,7 @@
 #include "gfx/layout.h"
 #include "gfx/screen.h"
 #include "gfx/text_draw.h"
+#include "input/input_modes.h"
 #include "input/mode_hooks.h"
 #include "screens/catalog_list.h"
 #include "screens/catalog_panel.h"
@@ -18,16 +19,19 @@ void installMenuPanels() {
     drawMessagePanel(back_picture, message_lines, static_cast<int32_t>(message_lines.size()) - 1,
                      i);
   };
-  setModePanel(1, lines);
-  setModePanel(2, lines);
-  setModePanel(3, [](int32_t i) { drawCatalogPanel(back_picture, base_picture, list_kind, i); });
-  setModePanel(6, [](int32_t i) { drawKnowledgePanel(back_picture, base_picture, i); });
-  setModePanel(8, [](int32_t i) { drawRoomKindPanel(back_picture, i); });
-  setModePanel(11, [](int32_t i) { drawMonsterCard(back_picture, base_picture, i, true, 0); });
-  setModePanel(13, [](int32_t i) {
+  setModePanel(kModeDayMenu, lines);
+  setModePanel(kModeShopMenu, lines);
+  setModePanel(kModeCatalogList,
+               [](int32_t i) { drawCatalogPanel(back_picture, base_picture, list_kind, i); });
+  setModePanel(kModeMentorKnowledge,
+               [](int32_t i) { drawKnowledgePanel(back_picture, base_picture, i); });
+  setModePanel(kModeRoomKindChoice, [](int32_t i) { drawRoomKindPanel(back_picture, i); });
+  setModePanel(kModeMonsterPlacement,
+               [](int32_t i) { drawMonsterCard(back_picture, base_picture, i, true, 0); });
+  setModePanel(kModeRosterList, [](int32_t i) {
     drawMonsterCard(back_picture, base_picture, i, false, spare_monster_kind);
   });
-  setModePanel(14, [](int32_t i) {
+  setModePanel(kModeMonsterList, [](int32_t i) {
     if (i == -1)
       drawHutSummary();
     else

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "gfx/layout.h"
+#include "input/input_modes.h"
 #include "platform/files.h"
 #include "state/game_state.h"
 #include "state/save_file.h"
@@ -45,8 +46,8 @@ std::array<TRect, kSlotCount> slotRects(const std::string& base, bool for_loadin
 }
 
 int32_t slotPicked(int32_t click_result, int32_t choice_index) {
-  if (click_result == 998) return kSlotCancelled;
-  if (click_result == 999) {
+  if (click_result == kClickCancelled) return kSlotCancelled;
+  if (click_result == kClickChosen) {
     if (choice_index == -1) return kSlotCancelled;
     if (choice_index >= 0 && choice_index < kSlotCount) return choice_index;
   }

@@ -184,6 +184,7 @@ TEST_F(HeroBattleTest, TheRunnerSeesTheBattleWhileItRuns) {
     if (hp->pendingEvents() > 0 || !waitingForPlayer()) return;
     if (currentWait().kind == TWaitKind::Menu) {
       during = battleJson();
+      EXPECT_TRUE(dumpSectionShown("battle"));
       hp->pushEvent({TPlatformEvent::Kind::Close});
     } else {
       pushClick(400, 300, TMouseButton::Left);
@@ -195,6 +196,7 @@ TEST_F(HeroBattleTest, TheRunnerSeesTheBattleWhileItRuns) {
   EXPECT_NE(during.find("\"hero_hp\":50,\"hero_sp\":4"), std::string::npos) << during;
   EXPECT_NE(during.find("\"result\":-1"), std::string::npos) << during;
   EXPECT_EQ(battleJson(), "null");
+  EXPECT_FALSE(dumpSectionShown("battle")) << "out of the dump once the battle is over";
 }
 
 TEST_F(HeroBattleTest, TheStatusHoldsTheHerosFiguresToTheirGauges) {

@@ -236,6 +236,7 @@ void TScriptRunner::writeDump(const TScriptCommand& c) {
   j.field("clock_ms", static_cast<int64_t>(platform_.nowMs()));
   writeInput(j);
   for (const auto& [name, write] : dumpSections()) {
+    if (!dumpSectionShown(name)) continue;
     j.key(name);
     write(j);
   }

@@ -86,7 +86,7 @@ TStep stateDayMenu(TFlowContext&) {
   for (size_t i = 0; i < message_lines.size(); ++i)
     message_lines[i] = i < lines.size() ? lines[i] : std::string();
   enterSideMenu(labels, 8);
-  if (!WaitChoice(1)) return goTo(TMainState::kDayMenu);
+  if (!WaitChoice(kModeDayMenu)) return goTo(TMainState::kDayMenu);
 
   const int32_t choice = menuChoice();
   if (staminaRefuses(hero.sp, choice)) {

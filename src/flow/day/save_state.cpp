@@ -14,7 +14,7 @@ TStep stateSave(TFlowContext&) {
   const std::array<std::string, 1> prompt{savePromptText()};
   drawMessagePanel(back_picture, prompt, 0, -1);
   showSlotScreen(kSlotBoxes);
-  if (!WaitChoice(0)) return goTo(TMainState::kSave);
+  if (!WaitChoice(kModePlainMenu)) return goTo(TMainState::kSave);
 
   const TSlotStep step = saveStep(base_folder, slotPicked(click_result, choice_index));
   if (!step.message.empty() && !messageWait(step.message)) return goTo(TMainState::kSave);

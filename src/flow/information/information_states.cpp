@@ -33,7 +33,7 @@ TStep openList(std::vector<std::string> names, int32_t kind, TMainState next) {
 }
 
 // The page entries and the way back, the same for both lists.
-TStep listWait(TMainState self, int32_t mode) {
+TStep listWait(TMainState self, TInputMode mode) {
   setPageLabels();
   showBaseWithLabels();
   if (!WaitChoice(mode)) return goTo(self);
@@ -79,7 +79,7 @@ std::vector<std::string> rosterNames() {
 
 TStep stateInformationMenu(TFlowContext&) {
   showBaseWithLabels();
-  if (!WaitChoice(0)) return goTo(TMainState::kInformation);
+  if (!WaitChoice(kModePlainMenu)) return goTo(TMainState::kInformation);
   switch (menuChoice()) {
     case 0:
       return openList(heldTrapNames(), kListTraps, TMainState::kGoodsList);
@@ -98,5 +98,7 @@ TStep stateInformationMenu(TFlowContext&) {
   }
 }
 
-TStep stateGoodsList(TFlowContext&) { return listWait(TMainState::kGoodsList, 3); }
-TStep stateMonsterList(TFlowContext&) { return listWait(TMainState::kMonsterList, 14); }
+TStep stateGoodsList(TFlowContext&) { return listWait(TMainState::kGoodsList, kModeCatalogList); }
+TStep stateMonsterList(TFlowContext&) {
+  return listWait(TMainState::kMonsterList, kModeMonsterList);
+}

@@ -87,7 +87,7 @@ std::optional<TMainState> ending(const TStoryServices& s) {
 int32_t pickEndingSlot() {
   for (;;) {
     showSlotScreen(kSlotBoxes);
-    if (!WaitChoice(0)) return -1;
+    if (!WaitChoice(kModePlainMenu)) return -1;
     const int32_t slot = endingSlot(slotPicked(click_result, choice_index));
     if (slot >= 0) return slot;
   }

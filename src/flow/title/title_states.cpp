@@ -35,7 +35,7 @@ TStep stateTitleMenu(TFlowContext&) {
   back_picture.copyRect(kWholeScreen, base_picture, kWholeScreen);
   enterMenu(kTitleButtons, titleLabels());
   presentPicture(back_picture);
-  if (!WaitChoice(0)) return goTo(TMainState::kTitleMenu);
+  if (!WaitChoice(kModePlainMenu)) return goTo(TMainState::kTitleMenu);
   switch (menuChoice()) {
     case 0:
       return goTo(TMainState::kNewGame);
@@ -53,7 +53,7 @@ TStep stateNewGame(TFlowContext&) {
 
 TStep stateContinue(TFlowContext&) {
   showSlotScreen(slotRects(base_folder, true));
-  if (!WaitChoice(0)) return goTo(TMainState::kContinue);
+  if (!WaitChoice(kModePlainMenu)) return goTo(TMainState::kContinue);
   switch (continueStep(base_folder, slotPicked(click_result, choice_index)).outcome) {
     case TSlotOutcome::kCancelled:
       return goTo(TMainState::kTitleMenu);

@@ -81,7 +81,7 @@ TStep stateShopMenu(TFlowContext&) {
   for (size_t i = 0; i < message_lines.size(); ++i)
     message_lines[i] = i < lines.size() ? lines[i] : std::string();
   enterSideMenu(shopLabels(), 5);
-  if (!WaitChoice(2)) return goTo(TMainState::kShopMenu);
+  if (!WaitChoice(kModeShopMenu)) return goTo(TMainState::kShopMenu);
 
   const int32_t choice = menuChoice();
   if (choice >= 0 && choice <= 4) {
@@ -105,7 +105,7 @@ TStep stateList(TFlowContext& c) {
   drawSideLabels(back_picture, side_labels, 8);
   presentPicture(back_picture);
   enterSideMenu(side_labels, 8);
-  if (!WaitChoice(3)) return goTo(TMainState::kList);
+  if (!WaitChoice(kModeCatalogList)) return goTo(TMainState::kList);
   const int32_t choice = menuChoice();
   if (choice < 0) return goTo(TMainState::kList);  // a right click shows the list again
   c.trader.list_choice = choice;

@@ -1,0 +1,6 @@
+#pragma once
+// The message wait: one text in the message panel of back_picture until any button is released.
+#include <string>
+
+// Waits in steps of 100 ms in the message-click input mode. False when the program stopped.
+bool messageWait(const std::string& text_cp932);
