@@ -81,7 +81,9 @@ TEST_F(RoomContentsTest, TheScreensDrawWhatTheRoomHolds) {
   EXPECT_EQ(back_picture.pixel(119, 300), (TColor{7, 7, 7}));
   EXPECT_NE(back_picture.pixel(150, 67), kBlack);  // the trap's picture
   drawPlacementPanel(back_picture, base_picture, 0);
-  EXPECT_EQ(back_picture.pixel(614, 72), (TColor{255, 0, 0}));  // the monster's HP gauge
+  int32_t red = 0;  // the monster's HP gauge, partly under the text
+  for (int32_t x = 612; x < 767; ++x) red += back_picture.pixel(x, 72) == TColor{255, 0, 0};
+  EXPECT_GT(red, 50);
 }
 
 TEST_F(RoomContentsTest, EveryRoomNeedsACorridorOrStairs) {
