@@ -9,3 +9,6 @@ extern std::array<TRect, 400> cell_bounds;
 
 // Fills cell_bounds from the grid formula.
 void fillCellBounds();
+
+// The map picks' hit table: cell_rects entered from cell_bounds, every cell enabled.
+void enterCellRects();

@@ -69,6 +69,24 @@ inline constexpr TRect kFloorMapArea{15, 15, 525, 525};
 inline constexpr TRect kDungeonPanelD{20, 540, 520, 596};
 inline constexpr TRect kDungeonHeaderBox{542, 506, 772, 596};
 
+// A room's contents screen beside its placement menu: the trap, box, treasure and monster with
+// their pictures and texts, the monster's gauges, and the stairs line.
+inline constexpr TRect kRoomContentsArea{120, 37, 420, 503};
+inline constexpr TRect kContentsTrapPicture{125, 42, 175, 92};
+inline constexpr TRect kContentsTrapText{180, 42, 415, 142};
+inline constexpr TRect kContentsBoxPicture{125, 147, 175, 197};
+inline constexpr TRect kContentsTreasurePicture{125, 202, 175, 252};
+inline constexpr TRect kContentsBoxText{180, 147, 415, 297};
+inline constexpr TRect kContentsMonsterPicture{125, 302, 200, 402};
+inline constexpr TRect kContentsMonsterText{205, 302, 415, 452};
+inline constexpr TRect kContentsHpGauge{245, 352, 410, 357};
+inline constexpr TRect kContentsSpGauge{245, 372, 410, 377};
+inline constexpr TRect kContentsStairsText{125, 457, 415, 498};
+// The placement panel of the room under the pointer fills the side column; its monster's
+// gauges.
+inline constexpr TRect kPlacementHpGauge{612, 70, 767, 75};
+inline constexpr TRect kPlacementSpGauge{612, 90, 767, 95};
+
 // The floor map's 20 x 20 cells, numbered column x 20 + row: 24-pixel squares on a 25-pixel
 // pitch from (21, 21), edges included.
 inline constexpr int32_t kFloorColumns = 20;

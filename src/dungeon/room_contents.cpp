@@ -1,0 +1,97 @@
+#include "dungeon/room_contents.h"
+
+#include <string>
+
+#include "dungeon/floor_model.h"
+#include "dungeon/room_texts.h"
+#include "gfx/layout.h"
+#include "gfx/pack_picture.h"
+#include "gfx/text_draw.h"
+#include "platform/data_files.h"
+#include "platform/files.h"
+#include "text/cp932.h"
+
+namespace {
+
+constexpr TColor kGaugeGround{128, 128, 128};
+constexpr TColor kHpRed{255, 0, 0};
+constexpr TColor kSpGreen{0, 128, 0};
+
+std::string num(int64_t v) { return std::to_string(v); }
+
+// A pack picture stretched into the rectangle; nothing when the pack has none.
+void stretchPackPicture(const char* pack, int32_t n, TPicture& picture, TRect into) {
+  TPicture p;
+  if (!bm_picLoad(base_folder + pack, n, p) || p.empty()) return;
+  picture.copyRect(into, p, {0, 0, p.width(), p.height()});
+}
+
+void gauges(TPicture& picture, const TMonsterData& m, TRect hp_rect, TRect sp_rect) {
+  int32_t hp = m.hp, sp = m.sp;  // the gauge clamps its value in place
+  bm_gaugeDraw(picture, hp, m.hp_max, hp_rect, kGaugeGround, kHpRed);
+  bm_gaugeDraw(picture, sp, m.sp_max, sp_rect, kGaugeGround, kSpGreen);
+}
+
+std::string contentsMonsterText(const TMonsterData& m) {
+  return m.name + "\r" + sj("ＬＶ：") + num(m.level) + "\r" + sj("ＨＰ：") + num(m.hp) + "/" +
+         num(m.hp_max) + "\r" + sj("ＳＰ：") + num(m.sp) + "/" + num(m.sp_max) + "\r" +
+         sj("攻 ・ 防 ・ 早") + "\r" + num(m.attack) + "pt " + num(m.defence) + "pt " +
+         num(m.speed) + "pt\r" + sj("経験値：") + num(m.exp) + "pt\r" + sj("命令　：") +
+         orderWordWide(m.order);
+}
+
+std::string panelMonsterText(const TMonsterData& m) {
+  return m.name + "\r" + sj("ＨＰ：") + num(m.hp) + "/" + num(m.hp_max) + "\r" + sj("ＳＰ：") +
+         num(m.sp) + "/" + num(m.sp_max) + "\r" + sj("攻撃力：") + num(m.attack) + "\r" +
+         sj("防御力：") + num(m.defence) + "\r" + sj("素早さ：") + num(m.speed) + "\r" +
+         sj("体格　：") + num(m.size) + "\r" + sj("経験値：") + num(m.exp) + "\r" + sj("命令：") +
+         orderWord(m.order) + "\r\r";
+}
+
+}  // namespace
+
+void drawRoomContents(TPicture& picture, int32_t slot) {
+  picture.fill(kRoomContentsArea, kBlack);
+  if (slot < 0 || slot >= kRoomsPerFloor) return;
+  const TRoom& room = currentRoom(slot);
+  picture.font = TFont{};
+  picture.font.size = 13;
+  picture.font.color = kWhite;
+  if (room.trap != kNone) {
+    stretchPackPicture(kPicTrapPack, room.trap, picture, kContentsTrapPicture);
+    bm_textDraw(trapText(room), kContentsTrapText, picture, picture.font);
+  }
+  if (room.box != kNone) {
+    stretchPackPicture(kPicBoxPack, room.box, picture, kContentsBoxPicture);
+    if (room.treasure != kNone)
+      stretchPackPicture(kPicItemPack, room.treasure, picture, kContentsTreasurePicture);
+    bm_textDraw(boxText(room.box) + treasureText(room.treasure), kContentsBoxText, picture,
+                picture.font);
+  }
+  if (const TMonsterData* m = room.monster != kNone ? roomMonster(room) : nullptr) {
+    stretchPackPicture(kPicMonsPack, m->picture, picture, kContentsMonsterPicture);
+    gauges(picture, *m, kContentsHpGauge, kContentsSpGauge);
+    bm_edgeTextDraw(contentsMonsterText(*m), kContentsMonsterText, picture, picture.font, kBlack);
+  }
+  if (room.stairs != kNone)
+    bm_textDraw(sj("階段：") + num(room.stairs + 1) + sj("階へ"), kContentsStairsText, picture,
+                picture.font);
+}
+
+void drawPlacementPanel(TPicture& picture, const TPicture& base, int32_t slot) {
+  (void)base;  // the panel covers its whole area
+  picture.fill(kSideColumn, kBlack);
+  if (slot < 0 || slot >= kRoomsPerFloor) return;
+  const TRoom& room = currentRoom(slot);
+  const TMonsterData* m = room.monster != kNone ? roomMonster(room) : nullptr;
+  const std::string monster = m ? panelMonsterText(*m) : "";
+  const std::string box = room.box != kNone ? boxText(room.box) : "";
+  const std::string treasure = room.treasure != kNone ? treasureText(room.treasure) + "\r\r" : "";
+  const std::string trap = room.trap != kNone ? trapText(room) + "\r" : "";
+  picture.font = TFont{};
+  picture.font.size = 13;
+  picture.font.color = kWhite;
+  if (m) gauges(picture, *m, kPlacementHpGauge, kPlacementSpGauge);
+  bm_edgeTextDraw(sj("＜配置状況＞") + "\r" + monster + box + treasure + trap, kSideColumn, picture,
+                  picture.font, kBlack);
+}
