@@ -1,5 +1,6 @@
 #include "flow/main_state_machine.h"
 
+#include "dungeon/map_hooks.h"
 #include "flow/flow_context.h"
 #include "flow/state_table.h"
 #include "gfx/present.h"
@@ -11,6 +12,7 @@ TMainState main_state = TMainState::kSplash;
 
 void runMainStateMachine() {
   installMenuPanels();
+  installFloorMapHooks();
   TFlowContext context;
   while (running) {
     const TStateEntry* entry = stateEntry(main_state);
