@@ -9,6 +9,7 @@
 #include "gfx/screen.h"
 #include "input/waits.h"
 #include "platform/files.h"
+#include "platform/game_folders.h"
 #include "scene/adv_vars.h"
 #include "screens/menu_screen.h"
 #include "screens/slot_screen.h"
@@ -81,7 +82,7 @@ std::optional<TMainState> ending(const TStoryServices& s) {
     resetForNewCycle();
     // A save that failed has said so in its box; the player may then try another slot, as at
     // the day menu, rather than lose the new cycle's save without a word.
-    while (!(s.save ? s.save(slot) : saveGame(saveSlotPath(base_folder, slot)))) {
+    while (!(s.save ? s.save(slot) : saveGame(saveSlotPath(saveFolder(), slot)))) {
       if (!s.pick_slot_again) break;
       const std::optional<int32_t> again = s.pick_slot_again();
       if (!again) return kStopped;
@@ -112,7 +113,7 @@ std::optional<int32_t> pickSlotAgain() {
     if (!WaitChoice(0)) return std::nullopt;
     const int32_t picked = slotPicked(click_result, choice_index);
     if (picked == kSlotCancelled) {
-      const TSlotStep cancelled = saveStep(base_folder, kSlotCancelled);
+      const TSlotStep cancelled = saveStep(saveFolder(), kSlotCancelled);
       if (!messageWait(cancelled.message)) return std::nullopt;
       return kSlotCancelled;
     }

@@ -7,7 +7,7 @@
 #include "platform/backends/sdl/sdl_audio.h"
 #include "platform/backends/sdl/sdl_platform.h"
 #include "platform/close_signals.h"
-#include "platform/files.h"
+#include "platform/game_folders.h"
 #include "platform/instance_lock.h"
 #include "platform/platform.h"
 #include "platform/save_temps.h"
@@ -56,7 +56,7 @@ int main() {
   }
   // Only the lock holder may: another copy could be in the middle of a save.
   if (lock.status == TInstanceLockAttempt::Status::Held)
-    removeStaleSaveTemps(hostPath(base_folder));
+    removeStaleSaveTemps(saveFolder());
   FormActivate();
   runMessageLoop();
   platform().destroyWindow();
