@@ -11,6 +11,7 @@
 #include "input/waits.h"
 #include "platform/data_files.h"
 #include "platform/files.h"
+#include "platform/game_folders.h"
 #include "scene/adv_run.h"
 #include "screens/menu_screen.h"
 #include "screens/slot_screen.h"
@@ -49,7 +50,7 @@ void showSlotScreen(const std::array<TRect, 3>& rects) {
   drawSlotScreen(back_picture);
   std::array<std::string, kSlotCount> labels;
   for (int32_t s = 0; s < kSlotCount; ++s)
-    labels[static_cast<size_t>(s)] = slotText(base_folder, s);
+    labels[static_cast<size_t>(s)] = slotText(saveFolder(), s);
   enterMenu(rects, labels);
   presentPicture(back_picture);
 }

@@ -1,4 +1,5 @@
 #include "platform/instance_lock.h"
+#include "platform/instance_lock_exit.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -22,6 +23,21 @@ constexpr std::string_view kRaiseRequest = "velmor raise\n";
 // wait at once, so a stray client can neither hold a slot forever nor pile up descriptors.
 constexpr long long kPendingTimeoutMs = 2000;
 constexpr size_t kMaxPending = 8;
+
+// What releaseInstanceLocksForExit() needs, kept where an error handler can read it without
+// touching the heap: one lock a process in practice.
+struct TExitRelease {
+  int lock_fd = -1;
+  char socket_path[sizeof(sockaddr_un::sun_path)] = {};
+};
+TExitRelease exit_release;
+
+void noteForExit(int lock_fd, const std::string& socket_path, bool listening) {
+  exit_release.lock_fd = lock_fd;
+  exit_release.socket_path[0] = '\0';
+  if (listening && socket_path.size() < sizeof(exit_release.socket_path))
+    std::memcpy(exit_release.socket_path, socket_path.c_str(), socket_path.size() + 1);
+}
 
 std::vector<TInstanceLock*>& heldLocks() {
   static std::vector<TInstanceLock*> locks;
@@ -96,11 +112,13 @@ std::string runtimeFolder(std::string* error) {
 TInstanceLock::TInstanceLock(int lock_fd, int listen_fd, std::string socket_path)
     : lock_fd_(lock_fd), listen_fd_(listen_fd), socket_path_(std::move(socket_path)) {
   heldLocks().push_back(this);
+  noteForExit(lock_fd_, socket_path_, listen_fd_ >= 0);
 }
 
 TInstanceLock::~TInstanceLock() {
   auto& held = heldLocks();
   held.erase(std::remove(held.begin(), held.end(), this), held.end());
+  if (exit_release.lock_fd == lock_fd_) noteForExit(-1, {}, false);
   for (const TPending& p : pending_) close(p.fd);
   if (listen_fd_ >= 0) {
     close(listen_fd_);
@@ -223,4 +241,11 @@ bool pollInstanceRaiseRequest() {
   bool raise = false;
   for (TInstanceLock* lock : heldLocks()) raise = lock->pollRaiseRequest() || raise;
   return raise;
+}
+
+void releaseInstanceLocksForExit() {
+  if (exit_release.socket_path[0] != '\0') unlink(exit_release.socket_path);
+  if (exit_release.lock_fd >= 0) close(exit_release.lock_fd);
+  exit_release.socket_path[0] = '\0';
+  exit_release.lock_fd = -1;
 }

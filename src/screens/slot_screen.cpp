@@ -3,6 +3,7 @@
 #include "gfx/layout.h"
 #include "gfx/text_draw.h"
 #include "platform/files.h"
+#include "platform/game_folders.h"
 #include "state/save_slots.h"
 
 void drawSlotScreen(TPicture& picture, const std::string& base) {
@@ -17,4 +18,4 @@ void drawSlotScreen(TPicture& picture, const std::string& base) {
   }
 }
 
-void drawSlotScreen(TPicture& picture) { drawSlotScreen(picture, base_folder); }
+void drawSlotScreen(TPicture& picture) { drawSlotScreen(picture, saveFolder()); }

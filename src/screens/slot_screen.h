@@ -6,5 +6,5 @@
 
 // Slot files are read from base.
 void drawSlotScreen(TPicture& picture, const std::string& base);
-// The same from base_folder.
+// The same from the save folder (saveFolder()).
 void drawSlotScreen(TPicture& picture);

@@ -10,6 +10,7 @@
 #include "input/window_handlers.h"
 #include "platform/data_files.h"
 #include "platform/files.h"
+#include "platform/game_folders.h"
 #include "platform/platform.h"
 #include "platform/random.h"
 #include "raid/raid_panel.h"
@@ -53,7 +54,9 @@ bool FormCreate() {
   setCloseHandler(FormClose);
   seedRandom(platform().clockSeed());
   fillCellBounds();
-  base_folder = currentFolder();
+  const TBaseFolder base = findBaseFolder(currentFolder(), programFolder());
+  base_folder = base.path;
+  setSaveFolder(base_folder, chooseSaveFolder(base));
   page_list.clear();
 
   // A missing table has shown its message; nothing after it can run.

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <vector>
 
 #include "state/save_file.h"
@@ -154,6 +155,46 @@ TEST_F(StoryCheckTest, TheEndingSavesANewCycleOrComesAgain) {
   played.clear();
   storyCheck(recorder());
   EXPECT_EQ(played, std::vector<std::string>{"プロローグ"});
+}
+
+TEST_F(StoryCheckTest, AFailedSaveAtTheEndingOffersTheSlotsAgain) {
+  // Slot 1 cannot be written: a folder stands where its file would go.
+  std::filesystem::create_directories(std::filesystem::path(base_folder) / "save1.dat");
+  TStoryServices services = recorder(0, 1);
+  services.pick_slot_again = gameStoryServices().pick_slot_again;
+
+  // The save's box, then the slot screen again: slot 1 once more, then slot 2.
+  hero.stage = 16;
+  hero.money = 777;
+  answer({pick(1), pick(2)});
+  EXPECT_EQ(storyCheck(services), TMainState::kDayStatus);
+  EXPECT_EQ(answersLeft(), 0u);
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0].kind, TWaitKind::Menu);
+  ASSERT_EQ(hp->messages().size(), 2u);
+  EXPECT_EQ(hp->messages()[0].text_utf8.rfind("セーブできませんでした。", 0), 0u);
+  ASSERT_TRUE(slotLoadable(base_folder, 2));
+  newGame();
+  ASSERT_TRUE(loadGame(saveSlotPath(base_folder, 2)));
+  EXPECT_EQ(hero.money, 777);
+  EXPECT_EQ(hero.stage, 0) << "the new cycle was saved";
+
+  // A right click gives the save up with the day menu's message; the new cycle goes on.
+  hp->clearMessages();
+  hero.stage = 16;
+  answer({rightClick(), anyClick()});
+  EXPECT_EQ(storyCheck(services), TMainState::kDayStatus);
+  EXPECT_EQ(answersLeft(), 0u);
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(toUtf8(seen[1].text), "セーブをキャンセルしました。");
+  EXPECT_EQ(hero.stage, 0);
+  EXPECT_EQ(hp->messages().size(), 1u);
+  EXPECT_FALSE(slotLoadable(base_folder, 0));
+
+  // The window closed at the slot screen: the check stops there.
+  hero.stage = 16;
+  answer({closeWindow()});
+  EXPECT_EQ(storyCheck(services), std::nullopt);
 }
 
 }  // namespace

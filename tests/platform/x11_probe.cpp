@@ -124,14 +124,16 @@ bool TX11Probe::facts(unsigned long window, TX11WindowFacts& out) {
   return true;
 }
 
-unsigned long TX11Probe::findByName(const std::string& name) {
-  Display* d = dpy(display_);
+namespace {
+
+// The top-level windows titled `name`, in stacking order.
+std::vector<Window> windowsNamed(Display* d, const std::string& name) {
+  std::vector<Window> named;
   Window root = 0, parent = 0;
   Window* children = nullptr;
   unsigned int count = 0;
-  if (!XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count)) return 0;
-  unsigned long found = 0;
-  for (unsigned int i = 0; i < count && found == 0; ++i) {
+  if (!XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count)) return named;
+  for (unsigned int i = 0; i < count; ++i) {
     std::string title = utf8Property(d, children[i], "_NET_WM_NAME");
     if (title.empty()) {
       char* plain = nullptr;
@@ -140,10 +142,21 @@ unsigned long TX11Probe::findByName(const std::string& name) {
         XFree(plain);
       }
     }
-    if (title == name) found = children[i];
+    if (title == name) named.push_back(children[i]);
   }
   if (children) XFree(children);
-  return found;
+  return named;
+}
+
+}  // namespace
+
+unsigned long TX11Probe::findByName(const std::string& name) {
+  const std::vector<Window> named = windowsNamed(dpy(display_), name);
+  return named.empty() ? 0 : named.front();
+}
+
+int TX11Probe::countByName(const std::string& name) {
+  return static_cast<int>(windowsNamed(dpy(display_), name).size());
 }
 
 bool TX11Probe::pressReturn(unsigned long window) {

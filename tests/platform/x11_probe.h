@@ -28,6 +28,8 @@ class TX11Probe {
   bool findByClass(const std::string& wm_class, TX11WindowFacts& out);
   // A top-level window whose title is `name` (UTF-8); 0 when there is none.
   unsigned long findByName(const std::string& name);
+  // How many top-level windows are titled `name` (UTF-8): a message box takes its owner's.
+  int countByName(const std::string& name);
   // What is known of one window.
   bool facts(unsigned long window, TX11WindowFacts& out);
   // Presses and releases Return in the window, as a player dismissing a box would.

@@ -1,5 +1,6 @@
 // velmor-scene plays the prologue headless to its end under a script of clicks.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -79,6 +80,39 @@ TEST(AdvSceneTool, PlaysThePrologueToItsEnd) {
           status);
   EXPECT_EQ(status, 0);
   EXPECT_NE(cut.find("{\"scene_ended_by_itself\":false"), std::string::npos) << cut;
+  fs::remove_all(dir);
+}
+
+TEST(AdvSceneTool, AMissingLabelOrFileIsOneErrorAndAFinishedSceneEndsTheWaits) {
+  const fs::path dir = makeGameFolder();
+  const std::string tool = std::string(VELMOR_SCENE_BIN) + " ";
+  const std::string args =
+      " --headless --script - --game-dir " + dir.string() + " 2>&1 < /dev/null";
+  int status = -1;
+  std::string out = run(tool + (dir / "data/base.adv").string() + " 無い場面" + args, status);
+  EXPECT_EQ(WEXITSTATUS(status), 1) << out;
+  EXPECT_EQ(out, "velmor-scene: ラベルが見つかりません。 @label 無い場面 " +
+                     (dir / "data/base.adv").string() + "\n");
+
+  out = run(tool + (dir / "data/none.adv").string() + " プロローグ" + args, status);
+  EXPECT_EQ(WEXITSTATUS(status), 1) << out;
+  EXPECT_EQ(out, "velmor-scene: ＡＤＶファイルが存在しません。 " +
+                     (dir / "data/none.adv").string() + "\n");
+  out = run(tool + (dir / "data").string() + args, status);
+  EXPECT_EQ(WEXITSTATUS(status), 1) << out;
+
+  // The prologue played to its end, then the driver asks for the next wait: there is none.
+  {
+    std::ifstream clicks(VELMOR_TEST_FIXTURES "/prologue_clicks.txt");
+    std::ofstream script(dir / "after_end.txt");
+    script << clicks.rdbuf() << "wait-input\nwait-input\n";
+  }
+  out = run(tool + (dir / "data/base.adv").string() + " プロローグ --headless --script " +
+                (dir / "after_end.txt").string() + " --game-dir " + dir.string() + " 2>&1",
+            status);
+  EXPECT_EQ(WEXITSTATUS(status), 0) << out;
+  EXPECT_NE(out.find("the scene has ended\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("{\"scene_ended_by_itself\":true"), std::string::npos) << out;
   fs::remove_all(dir);
 }
 

@@ -75,6 +75,13 @@ class ScriptRunnerTest : public ::testing::Test {
     }
   }
 
+  static void openTestWindow() {
+    back_picture = TPicture(kClientWidth, kClientHeight);
+    platform().createWindow("test", 100, 100, kClientWidth, kClientHeight);
+    setHandlers(windowHandlers());
+    presentPicture(back_picture);
+  }
+
   THeadlessPlatform* hp = nullptr;
   std::filesystem::path folder;
   std::ostringstream out, err;
@@ -165,6 +172,62 @@ TEST_F(ScriptRunnerTest, StopsAtABadLineWithItsNumber) {
     EXPECT_EQ(code, 1) << c.script;
     EXPECT_EQ(err.str(), c.error) << c.script;
   }
+}
+
+TEST_F(ScriptRunnerTest, WaitInputReturnsAtOnceOnceTheGameHasEnded) {
+  // The game ends on the first click; the next wait-input finds it gone, as do later ones,
+  // and the script still runs to its end.
+  const std::string script =
+      "wait-input\n"
+      "click 600 30\n"
+      "wait-input\n"
+      "dump -\n"
+      "wait-input\n";
+  const int code = run(script, [] {
+    running = true;
+    openTestWindow();
+    EnterRect(menu_rects.data(), 9, kSideMenuRects.data(), 1);
+    WaitChoice(0);
+  });
+  EXPECT_EQ(code, 0) << err.str();
+  EXPECT_EQ(err.str(), "");
+  const std::string o = out.str();
+  EXPECT_EQ(o.find("velmor-run: test:3: the game has ended\n"), 0u) << o;
+  EXPECT_NE(o.find("velmor-run: test:5: the game has ended\n"), std::string::npos) << o;
+
+  // Closed by the script: running is down while the game unwinds.
+  out.str("");
+  EXPECT_EQ(run("close\nwait-input\n",
+                [] {
+                  running = true;
+                  while (WaitTime(10)) {
+                  }
+                }),
+            0)
+      << err.str();
+  EXPECT_EQ(out.str(), "velmor-run: test:2: the game has ended\n");
+
+  // Over by the caller's word while the program idles on: the scene tool's staying window.
+  out.str("");
+  bool over = false;
+  std::istringstream in("wait-ms 50\nwait-input\nwait-ms 10\n");
+  TRunnerOptions options;
+  options.script_name = "test";
+  options.session_over = [&over] { return over; };
+  options.ended_text = "the scene has ended";
+  options.wait_limit_ms = 60000;
+  TScriptRunner runner(*hp, in, out, err, options);
+  EXPECT_EQ(runner.run([&over] {
+    running = true;
+    WaitTime(20);
+    over = true;
+    while (WaitTime(10)) {
+    }
+  }),
+            0)
+      << err.str();
+  EXPECT_EQ(out.str(), "velmor-run: test:2: the scene has ended\n");
+  EXPECT_LT(hp->nowMs(), 1000u) << "wait-input waited for the limit";
 }
 
 TEST_F(ScriptRunnerTest, SaveAndExtraDumpSectionsComeFromTheirHooks) {

@@ -73,4 +73,14 @@ TEST(VelmorRunBinary, RefusesAMissingScript) {
   EXPECT_NE(r.output.find("usage: velmor-run --script FILE|- [--game-dir DIR]"), std::string::npos);
 }
 
+TEST(VelmorRunBinary, RefusesAScriptThatIsNotARegularFile) {
+  const std::string folder = std::filesystem::temp_directory_path().string();
+  TResult r = runShell(runner() + " --script '" + folder + "' 2>&1");
+  EXPECT_EQ(r.code, 2) << r.output;
+  EXPECT_NE(r.output.find(folder + " is not a regular file"), std::string::npos) << r.output;
+  r = runShell(runner() + " --script /nonexistent/script.txt 2>&1");
+  EXPECT_EQ(r.code, 2) << r.output;
+  EXPECT_NE(r.output.find("cannot open /nonexistent/script.txt"), std::string::npos) << r.output;
+}
+
 }  // namespace

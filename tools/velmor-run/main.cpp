@@ -15,6 +15,7 @@
 #include "platform/backends/headless/headless_platform.h"
 #include "platform/files.h"
 #include "platform/platform.h"
+#include "script_file.h"
 #include "script_runner.h"
 #include "shell/main_window.h"
 #include "text/cp932.h"
@@ -42,10 +43,8 @@ int main(int argc, char** argv) {
   if (script_path.empty()) return usage("--script is required");
 
   std::ifstream script_file;
-  if (script_path != "-") {
-    script_file.open(script_path);
-    if (!script_file) return usage("cannot open " + script_path + ": " + std::strerror(errno));
-  }
+  std::string why;
+  if (script_path != "-" && !openScriptFile(script_path, script_file, why)) return usage(why);
   std::istream& script = script_path == "-" ? std::cin : script_file;
 
   // Files the script names are relative to where the runner was started, not the game folder.

@@ -132,7 +132,12 @@ bool TScriptRunner::blockCleared(bool game_alive) {
       if (!game_alive) fail(block_line_, "the game ended during wait-ms");
       return now >= block_until_ms_;
     case TBlock::Input:
-      if (!game_alive) fail(block_line_, "the game ended before it waited for the player");
+      // A driver asks "what now?" and learns that nothing more will come, which a hang
+      // would never tell it.
+      if (sessionOver(game_alive)) {
+        reportEnded(block_line_);
+        return true;
+      }
       if (waitingForPlayer() && platform_.pendingEvents() == 0) return true;
       if (now >= block_until_ms_)
         fail(block_line_, "the game did not wait for the player within " +
@@ -148,6 +153,16 @@ bool TScriptRunner::blockCleared(bool game_alive) {
   return true;
 }
 
+bool TScriptRunner::sessionOver(bool game_alive) const {
+  return !game_alive || !running || (options_.session_over && options_.session_over());
+}
+
+void TScriptRunner::reportEnded(int32_t line) {
+  out_ << "velmor-run: " << options_.script_name << ":" << line << ": " << options_.ended_text
+       << "\n";
+  out_.flush();
+}
+
 void TScriptRunner::pushMouse(TPlatformEvent::Kind kind, TMouseButton button, int32_t x,
                               int32_t y) {
   TPlatformEvent ev;
@@ -160,8 +175,7 @@ void TScriptRunner::pushMouse(TPlatformEvent::Kind kind, TMouseButton button, in
 
 void TScriptRunner::execute(const TScriptCommand& c, bool game_alive) {
   using K = TScriptCommand::Kind;
-  const bool needs_game =
-      c.kind == K::Move || c.kind == K::Click || c.kind == K::WaitMs || c.kind == K::WaitInput;
+  const bool needs_game = c.kind == K::Move || c.kind == K::Click || c.kind == K::WaitMs;
   if (needs_game && (!game_alive || !running)) fail(c.line, "the game has ended");
   block_line_ = c.line;
   switch (c.kind) {
@@ -184,6 +198,10 @@ void TScriptRunner::execute(const TScriptCommand& c, bool game_alive) {
       block_ = TBlock::Until;
       break;
     case K::WaitInput:
+      if (sessionOver(game_alive)) {
+        reportEnded(c.line);
+        break;
+      }
       block_until_ms_ = platform_.nowMs() + options_.wait_limit_ms;
       block_ = TBlock::Input;
       break;

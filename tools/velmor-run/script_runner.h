@@ -20,6 +20,11 @@ struct TRunnerOptions {
   std::string output_folder;      // relative FILEs are written here; empty: the current folder
   // How long "wait-input" and "close" let the virtual clock run before they give up.
   uint64_t wait_limit_ms = 10 * 60 * 1000;
+  // True once the session is over though the program still runs (velmor-scene's window stays
+  // after its scene); a game that returned or lowered running is over without it.
+  std::function<bool()> session_over;
+  // What "wait-input" prints on standard output when it finds the session over.
+  std::string ended_text = "the game has ended";
 };
 
 class TScriptRunner {
@@ -42,6 +47,8 @@ class TScriptRunner {
   // Carries out lines until one must wait for the game or the script ends.
   void advance(bool game_alive);
   bool blockCleared(bool game_alive);
+  bool sessionOver(bool game_alive) const;
+  void reportEnded(int32_t line);
   void execute(const TScriptCommand& c, bool game_alive);
   std::optional<TScriptCommand> nextCommand();
   [[noreturn]] void fail(int32_t line, const std::string& message);

@@ -1,5 +1,7 @@
 #include "scene_session.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 
 #include "gfx/screen.h"
@@ -8,6 +10,8 @@
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "platform/random.h"
+#include "scene/adv_codec.h"
+#include "scene/adv_lines.h"
 #include "scene/adv_number.h"
 #include "scene/adv_run.h"
 #include "scene/adv_vars.h"
@@ -15,6 +19,8 @@
 #include "text/cp932.h"
 
 namespace {
+
+bool scene_over = false;
 
 bool setOne(const std::string& s) {
   const size_t eq = s.find('=');
@@ -57,7 +63,25 @@ bool applySceneSettings(const std::vector<std::string>& settings) {
   return true;
 }
 
+std::string sceneSessionProblem(const TSceneSession& session) {
+  // The file's name as the game's own box names a scene file it cannot find.
+  const std::string missing = sj("ＡＤＶファイルが存在しません。\r\n") + sj(session.scene_file);
+  struct stat st {};
+  if (stat(session.scene_file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return missing;
+  std::vector<uint8_t> bytes;
+  if (!readWholeFile(session.scene_file, bytes)) return missing;
+  if (session.label_utf8.empty()) return {};
+  // Without this the scene would quietly start at "@startline" instead.
+  const std::vector<std::string> lines = advSplitLines(advDecode(bytes));
+  if (advFindLine(lines, "@label " + sj(session.label_utf8)) >= 0) return {};
+  return sj("ラベルが見つかりません。\r\n@label ") + sj(session.label_utf8) + "\r\n" +
+         sj(session.scene_file);
+}
+
+bool sceneSessionOver() { return scene_over; }
+
 bool playSceneSession(const TSceneSession& session) {
+  scene_over = false;
   setApplicationTitle(sj(kWindowCaption));
   running = true;
   // The scene's own pictures: the close step releases the shared ones at once when no main
@@ -72,6 +96,7 @@ bool playSceneSession(const TSceneSession& session) {
   base_folder = currentFolder();
   ADVrun(back, base, scene_vars, sj(session.label_utf8), session.scene_file);
   const bool ended_by_itself = running;
+  scene_over = true;
   while (running) {
     processMessages();
     if (running) platform().sleepMs(10);

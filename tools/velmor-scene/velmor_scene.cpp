@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "game_sections.h"
+#include "gfx/present.h"
+#include "gfx/screen.h"
 #include "input/waits.h"
 #include "platform/audio.h"
 #include "platform/backends/headless/headless_audio.h"
@@ -28,9 +30,28 @@
 #include "platform/platform.h"
 #include "platform/runner_hooks.h"
 #include "scene_session.h"
+#include "script_file.h"
 #include "script_runner.h"
+#include "shell/main_window.h"
+#include "text/cp932.h"
 
 namespace {
+
+// One line on stderr: the box's line breaks become spaces.
+std::string noCarriageReturns(std::string text) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r') {
+      out += ' ';
+      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    } else if (text[i] == '\n') {
+      out += ' ';
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
 
 int usage(const std::string& why) {
   std::cerr << "velmor-scene: " << why << "\n"
@@ -76,6 +97,21 @@ int main(int argc, char** argv) {
   if (!game_dir.empty() && ::chdir(game_dir.c_str()) != 0)
     return usage("cannot enter " + game_dir + ": " + std::strerror(errno));
 
+  if (const std::string problem = sceneSessionProblem(session); !problem.empty()) {
+    if (headless) {
+      std::cerr << "velmor-scene: " << toUtf8(noCarriageReturns(problem)) << "\n";
+      return 1;
+    }
+    installPlatform(makeSdlPlatform());
+    setApplicationTitle(sj(kWindowCaption));
+    if (platform().createWindow(kWindowCaption, kWindowLeft, kWindowTop, kClientWidth,
+                                kClientHeight))
+      presentPicture(TPicture(kClientWidth, kClientHeight));
+    showMessage(problem);
+    platform().destroyWindow();
+    return 1;
+  }
+
   if (!headless) {
     installPlatform(makeSdlPlatform());
     installAudio(makeSdlAudio());
@@ -85,10 +121,11 @@ int main(int argc, char** argv) {
   }
 
   std::ifstream script_file;
-  if (script_path != "-") {
-    script_file.open(std::filesystem::path(start_folder) / script_path);
-    if (!script_file) return usage("cannot open " + script_path + ": " + std::strerror(errno));
-  }
+  std::string why;
+  if (script_path != "-" &&
+      !openScriptFile((std::filesystem::path(start_folder) / script_path).string(), script_file,
+                      why))
+    return usage(why);
   auto owned = std::make_unique<THeadlessPlatform>();
   THeadlessPlatform& hp = *owned;
   installPlatform(std::move(owned));
@@ -97,6 +134,8 @@ int main(int argc, char** argv) {
   TRunnerOptions options;
   options.script_name = script_path;
   options.output_folder = start_folder;
+  options.session_over = sceneSessionOver;
+  options.ended_text = "the scene has ended";
   TScriptRunner runner(hp, script_path == "-" ? std::cin : script_file, std::cout, std::cerr,
                        options);
   bool ended_by_itself = false;

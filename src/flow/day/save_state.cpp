@@ -7,6 +7,7 @@
 #include "gfx/screen.h"
 #include "input/waits.h"
 #include "platform/files.h"
+#include "platform/game_folders.h"
 #include "screens/menu_screen.h"
 #include "state/save_slots.h"
 
@@ -16,7 +17,7 @@ TStep stateSave(TFlowContext&) {
   showSlotScreen(kSlotBoxes);
   if (!WaitChoice(kModePlainMenu)) return goTo(TMainState::kSave);
 
-  const TSlotStep step = saveStep(base_folder, slotPicked(click_result, choice_index));
+  const TSlotStep step = saveStep(saveFolder(), slotPicked(click_result, choice_index));
   if (!step.message.empty() && !messageWait(step.message)) return goTo(TMainState::kSave);
   return goTo(step.outcome == TSlotOutcome::kShowAgain ? TMainState::kSave : TMainState::kDayMenu);
 }

@@ -9,7 +9,9 @@
 #include "gfx/screen.h"
 #include "input/waits.h"
 #include "platform/files.h"
+#include "platform/game_folders.h"
 #include "scene/adv_vars.h"
+#include "screens/menu_screen.h"
 #include "screens/slot_screen.h"
 #include "state/game_state.h"
 #include "state/save_file.h"
@@ -75,10 +77,18 @@ bool playSideScene(const TStoryServices& s, size_t index, const char* label) {
 std::optional<TMainState> ending(const TStoryServices& s) {
   if (!s.play(sj("エンディング1"))) return kStopped;
   if (scene_vars.num[0] == 0) {
-    const int32_t slot = s.pick_ending_slot();
+    int32_t slot = s.pick_ending_slot();
     if (slot < 0) return kStopped;
     resetForNewCycle();
-    saveGame(saveSlotPath(base_folder, slot));
+    // A save that failed has said so in its box; the player may then try another slot, as at
+    // the day menu, rather than lose the new cycle's save without a word.
+    while (!(s.save ? s.save(slot) : saveGame(saveSlotPath(saveFolder(), slot)))) {
+      if (!s.pick_slot_again) break;
+      const std::optional<int32_t> again = s.pick_slot_again();
+      if (!again) return kStopped;
+      if (*again == kSlotCancelled) break;
+      slot = *again;
+    }
   }
   return kDayStatus;
 }
@@ -90,6 +100,24 @@ int32_t pickEndingSlot() {
     if (!WaitChoice(kModePlainMenu)) return -1;
     const int32_t slot = endingSlot(slotPicked(click_result, choice_index));
     if (slot >= 0) return slot;
+  }
+}
+
+// After a failed save: the day menu's slot screen, with its prompt, where a right click gives
+// the save up with the day menu's message.
+std::optional<int32_t> pickSlotAgain() {
+  for (;;) {
+    const std::array<std::string, 1> prompt{savePromptText()};
+    drawMessagePanel(back_picture, prompt, 0, -1);
+    showSlotScreen(kSlotBoxes);
+    if (!WaitChoice(kModePlainMenu)) return std::nullopt;
+    const int32_t picked = slotPicked(click_result, choice_index);
+    if (picked == kSlotCancelled) {
+      const TSlotStep cancelled = saveStep(saveFolder(), kSlotCancelled);
+      if (!messageWait(cancelled.message)) return std::nullopt;
+      return kSlotCancelled;
+    }
+    if (picked >= 0 && picked < kSlotCount) return picked;
   }
 }
 
@@ -117,7 +145,7 @@ std::optional<TMainState> storyCheck(const TStoryServices& s) {
   return kDayStatus;
 }
 
-TStoryServices gameStoryServices() { return {playStory, pickEndingSlot}; }
+TStoryServices gameStoryServices() { return {playStory, pickEndingSlot, pickSlotAgain, {}}; }
 
 TStep stateStoryCheck(TFlowContext&) {
   const std::optional<TMainState> next = storyCheck(gameStoryServices());

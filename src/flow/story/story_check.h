@@ -15,6 +15,11 @@ struct TStoryServices {
   std::function<bool(const std::string& label_cp932)> play;
   // The slot the ending saves into (0..2); -1 when the program stopped meanwhile.
   std::function<int32_t()> pick_ending_slot;
+  // After a save that failed (its box shown): the slot to try next (0..2), kSlotCancelled when
+  // the player gives the save up, nothing when the program stopped. Unset: play goes on.
+  std::function<std::optional<int32_t>()> pick_slot_again;
+  // Saves the game into the slot; false when it failed. Unset: the slot's file of the game.
+  std::function<bool(int32_t slot)> save;
 };
 
 // One pass of the check on the live game state. Gives the next main state: the title picture

@@ -8,6 +8,7 @@
 #include "gfx/screen.h"
 #include "input/waits.h"
 #include "platform/files.h"
+#include "platform/game_folders.h"
 #include "screens/slot_screen.h"
 #include "screens/title_screen.h"
 #include "state/game_state.h"
@@ -52,9 +53,9 @@ TStep stateNewGame(TFlowContext&) {
 }
 
 TStep stateContinue(TFlowContext&) {
-  showSlotScreen(slotRects(base_folder, true));
+  showSlotScreen(slotRects(saveFolder(), true));
   if (!WaitChoice(kModePlainMenu)) return goTo(TMainState::kContinue);
-  switch (continueStep(base_folder, slotPicked(click_result, choice_index)).outcome) {
+  switch (continueStep(saveFolder(), slotPicked(click_result, choice_index)).outcome) {
     case TSlotOutcome::kCancelled:
       return goTo(TMainState::kTitleMenu);
     case TSlotOutcome::kShowAgain:

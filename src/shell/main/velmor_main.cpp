@@ -6,8 +6,11 @@
 #include "platform/audio.h"
 #include "platform/backends/sdl/sdl_audio.h"
 #include "platform/backends/sdl/sdl_platform.h"
+#include "platform/close_signals.h"
+#include "platform/game_folders.h"
 #include "platform/instance_lock.h"
 #include "platform/platform.h"
+#include "platform/save_temps.h"
 #include "shell/main_window.h"
 #include "text/cp932.h"
 
@@ -27,6 +30,8 @@ void runMessageLoop() {
 }  // namespace
 
 int main() {
+  // Before SDL starts, which then leaves these signals to us.
+  installCloseSignals();
   installPlatform(makeSdlPlatform());
 
   TInstanceLockAttempt lock = TInstanceLock::acquire(kInstanceLockName);
@@ -49,6 +54,9 @@ int main() {
     platform().destroyWindow();
     return 1;
   }
+  // Only the lock holder may: another copy could be in the middle of a save.
+  if (lock.status == TInstanceLockAttempt::Status::Held)
+    removeStaleSaveTemps(saveFolder());
   FormActivate();
   runMessageLoop();
   platform().destroyWindow();

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/close_signals.h"
 #include "platform/instance_lock.h"
 
 bool THeadlessPlatform::createWindow(const std::string& caption_utf8, int32_t left, int32_t top,
@@ -17,6 +18,11 @@ bool THeadlessPlatform::createWindow(const std::string& caption_utf8, int32_t le
 }
 
 bool THeadlessPlatform::pollEvent(TPlatformEvent& ev) {
+  if (takeCloseSignal()) {
+    ev = {};
+    ev.kind = TPlatformEvent::Kind::Close;
+    return true;
+  }
   if (queue_.empty()) {
     // A second copy's request reaches a headless run too, when it holds the lock.
     if (!pollInstanceRaiseRequest()) return false;

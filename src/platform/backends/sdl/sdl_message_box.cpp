@@ -6,6 +6,7 @@
 
 #include "platform/backends/sdl/sdl_message_box_layout.h"
 #include "platform/backends/sdl/sdl_x11_frame_hints.h"
+#include "platform/close_signals.h"
 #include "platform/fonts.h"
 
 namespace {
@@ -224,6 +225,8 @@ bool runSdlMessageBox(const std::string& text_utf8, const std::string& caption_u
     box_id = box.id();
     bool done = false;
     while (!done) {
+      // A signal that ends the game ends the box too; the game's waits then hear of it.
+      if (closeSignalled()) break;
       SDL_Event e;
       if (SDL_WaitEventTimeout(&e, kWaitMs) == 0) continue;
       if (e.type == SDL_KEYDOWN && dismissKey(e.key)) {

@@ -10,10 +10,12 @@
 #include <deque>
 #include <mutex>
 
+#include "platform/backends/sdl/sdl_display_loss.h"
 #include "platform/backends/sdl/sdl_event_translate.h"
 #include "platform/backends/sdl/sdl_frame.h"
 #include "platform/backends/sdl/sdl_message_box.h"
 #include "platform/backends/sdl/sdl_x11_frame_hints.h"
+#include "platform/close_signals.h"
 #include "platform/instance_lock.h"
 
 namespace {
@@ -63,6 +65,7 @@ bool TSdlPlatform::TState::startVideo() {
     return false;
   }
   video_up = true;
+  watchDisplayLoss();
   // Without a display SDL falls back to drivers that show nothing; a player would see a
   // game running invisibly. Those run only when the environment asks for them by name.
   if (invisibleDriver()) {
@@ -136,6 +139,11 @@ void TSdlPlatform::raiseWindow() {
 }
 
 bool TSdlPlatform::pollEvent(TPlatformEvent& ev) {
+  if (takeCloseSignal()) {
+    ev = {};
+    ev.kind = TPlatformEvent::Kind::Close;
+    return true;
+  }
   SDL_Event e;
   while (s_->video_up && SDL_PollEvent(&e) != 0) {
     if (e.type == SDL_WINDOWEVENT && s_->frame != nullptr &&
