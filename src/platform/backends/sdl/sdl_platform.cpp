@@ -33,7 +33,6 @@ bool invisibleDriver() {
 struct TSdlPlatform::TState {
   std::atomic<bool> video_up{false};
   SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
   std::unique_ptr<TSdlFrame> frame;
   // Events pushed before SDL's queue exists.
   std::mutex early_mutex;
@@ -53,9 +52,8 @@ bool TSdlPlatform::TState::startVideo() {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   // A click that activates the window also counts, as players expect of a desktop window.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  // One unscaled 792 x 616 copy per changed frame is cheap on the CPU, and the software
-  // path draws straight into the window (shared memory on X11). A GL renderer on a machine
-  // without a GPU costs several times more. The environment may still choose another.
+  // The frame is converted straight into SDL's own window surface (shared memory on X11),
+  // never through a GL context: on a machine without a GPU that costs several times more.
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -98,12 +96,6 @@ bool TSdlPlatform::createWindow(const std::string& caption_utf8, int32_t left, i
     std::fprintf(stderr, "velmor: cannot open the window: %s\n", SDL_GetError());
     return false;
   }
-  s_->renderer = SDL_CreateRenderer(s_->window, -1, 0);  // tries the others if need be
-  if (s_->renderer == nullptr) {
-    std::fprintf(stderr, "velmor: cannot draw into the window: %s\n", SDL_GetError());
-    destroyWindow();
-    return false;
-  }
   setFixedFrameHints(s_->window);
   SDL_ShowWindow(s_->window);
   SDL_PumpEvents();
@@ -114,18 +106,14 @@ bool TSdlPlatform::createWindow(const std::string& caption_utf8, int32_t left, i
       (border_top > 0 || border_left > 0)) {
     SDL_SetWindowPosition(s_->window, left + border_left, top + border_top);
   }
-  SDL_SetRenderDrawColor(s_->renderer, 0, 0, 0, 255);
-  SDL_RenderClear(s_->renderer);
-  SDL_RenderPresent(s_->renderer);
-  s_->frame = std::make_unique<TSdlFrame>(s_->renderer);
+  s_->frame = std::make_unique<TSdlFrame>(s_->window);
+  s_->frame->repaint();
   return true;
 }
 
 void TSdlPlatform::destroyWindow() {
   s_->frame.reset();
-  if (s_->renderer != nullptr) SDL_DestroyRenderer(s_->renderer);
   if (s_->window != nullptr) SDL_DestroyWindow(s_->window);
-  s_->renderer = nullptr;
   s_->window = nullptr;
 }
 
