@@ -14,7 +14,8 @@
 
 class TSdlFrame {
  public:
-  explicit TSdlFrame(SDL_Window* window) : window_(window) {}
+  // w x h: the picture's size until the first frame says otherwise.
+  TSdlFrame(SDL_Window* window, int32_t w, int32_t h) : window_(window), w_(w), h_(h) {}
   TSdlFrame(const TSdlFrame&) = delete;
   TSdlFrame& operator=(const TSdlFrame&) = delete;
 
@@ -41,7 +42,7 @@ class TSdlFrame {
   void drawRow(SDL_Surface* surface, const TViewRect& v, int32_t y);
 
   SDL_Window* window_;
-  int32_t w_ = 0, h_ = 0;
+  int32_t w_, h_;
   std::vector<uint8_t> last_;
   std::vector<uint8_t> scratch_;  // one converted row, for enlarging and odd surface formats
   std::vector<int32_t> columns_;  // picture column of each view column, when not 1:1
