@@ -8,6 +8,7 @@
 #include "platform/backends/sdl/sdl_platform.h"
 #include "platform/instance_lock.h"
 #include "platform/platform.h"
+#include "platform/session_recorder.h"
 #include "shell/main_window.h"
 #include "text/cp932.h"
 
@@ -27,7 +28,7 @@ void runMessageLoop() {
 }  // namespace
 
 int main() {
-  installPlatform(makeSdlPlatform());
+  installPlatform(recordSessionIfAsked(makeSdlPlatform()));
 
   TInstanceLockAttempt lock = TInstanceLock::acquire(kInstanceLockName);
   if (lock.status == TInstanceLockAttempt::Status::HeldElsewhere) {
