@@ -2,10 +2,12 @@
 // effects are paced by their waits, never by computing.
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 
 #include "gfx/blend.h"
+#include "gfx/blend_units.h"
 #include "gfx/layout.h"
 #include "gfx/picture.h"
 #include "gfx/text_draw.h"
@@ -30,18 +32,59 @@ TPicture screenPicture(uint32_t seed, bool with_white) {
   return p;
 }
 
-void BM_BlendFullScreen50(benchmark::State& state) {
+// The yardstick for the blends: one copy of the whole frame, in the same run.
+void BM_FrameMemcpy(benchmark::State& state) {
   const TPicture src = screenPicture(1, false);
   TPicture dst = screenPicture(2, false);
   for (auto _ : state) {
-    bm_blendDraw(src, dst, {0, 0, kW, kH}, state.range(0) != 0, 50);
+    std::memcpy(dst.row(0), src.row(0), src.bytes().size());
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_BlendFullScreen50)
-    ->Arg(0)
-    ->Arg(1)
-    ->ArgName("white_key")
+BENCHMARK(BM_FrameMemcpy)->Unit(benchmark::kMicrosecond);
+
+// range(0): white key on; range(1): the percent. The source has no white, so with the key on
+// every pixel is still blended.
+void BM_BlendFullScreen(benchmark::State& state) {
+  const TPicture src = screenPicture(1, false);
+  TPicture dst = screenPicture(2, false);
+  state.SetLabel(blendUnitName(blendUnit()));
+  for (auto _ : state) {
+    bm_blendDraw(src, dst, {0, 0, kW, kH}, state.range(0) != 0,
+                 static_cast<int32_t>(state.range(1)));
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_BlendFullScreen)
+    ->Args({0, 50})
+    ->Args({1, 50})
+    ->Args({0, 37})
+    ->Args({1, 37})
+    ->ArgNames({"white_key", "percent"})
+    ->Unit(benchmark::kMicrosecond);
+
+// A sprite sheet's look: white holes in blocks that do not line up with any vector width.
+TPicture holedPicture() {
+  TPicture p = screenPicture(1, false);
+  for (int32_t y = 0; y < kH; ++y)
+    for (int32_t x = 0; x < kW; ++x)
+      if (((x + 5) / 13 + y / 11) % 3 == 0) p.setPixel(x, y, kWhite);
+  return p;
+}
+
+void BM_WhiteKeyedBlendFullScreen(benchmark::State& state) {
+  const TPicture src = holedPicture();
+  TPicture dst = screenPicture(2, false);
+  state.SetLabel(blendUnitName(blendUnit()));
+  for (auto _ : state) {
+    bm_blendDraw(src, dst, {0, 0, kW, kH}, true, static_cast<int32_t>(state.range(0)));
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_WhiteKeyedBlendFullScreen)
+    ->Arg(50)
+    ->Arg(37)
+    ->ArgName("percent")
     ->Unit(benchmark::kMicrosecond);
 
 void BM_WhiteKeyedFullScreenCopy(benchmark::State& state) {

@@ -1,6 +1,9 @@
 #include "gfx/blend_rows.h"
 
 #include <cstring>
+
+#include "gfx/blend_rows_avx2.h"
+#include "gfx/blend_units.h"
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -133,32 +136,101 @@ void keyedBlendBlocks(const uint8_t* s, uint8_t* d, size_t n, int32_t percent) {
 
 }  // namespace
 
+namespace {
+
+TBlendUnit fastestUnit() { return availableBlendUnits().back(); }
+
+TBlendUnit& chosenUnit() {
+  static TBlendUnit unit = fastestUnit();
+  return unit;
+}
+
+}  // namespace
+
+std::vector<TBlendUnit> availableBlendUnits() {
+  std::vector<TBlendUnit> units{TBlendUnit::Scalar};
+#if defined(__SSE2__)
+  units.push_back(TBlendUnit::Sse2);
+#endif
+  if (avx2Usable()) units.push_back(TBlendUnit::Avx2);
+  return units;
+}
+
+TBlendUnit blendUnit() { return chosenUnit(); }
+
+void setBlendUnit(TBlendUnit unit) {
+  for (TBlendUnit u : availableBlendUnits())
+    if (u == unit) chosenUnit() = unit;
+}
+
+const char* blendUnitName(TBlendUnit unit) {
+  switch (unit) {
+    case TBlendUnit::Scalar:
+      return "scalar";
+    case TBlendUnit::Sse2:
+      return "sse2";
+    case TBlendUnit::Avx2:
+      return "avx2";
+  }
+  return "?";
+}
+
 void copyRow(const uint8_t* s, uint8_t* d, size_t n) { std::memcpy(d, s, n * 3); }
 
 void keyedCopyRow(const uint8_t* s, uint8_t* d, size_t n) {
+  switch (chosenUnit()) {
+    case TBlendUnit::Avx2:
+      avx2KeyedCopy(s, d, n);
+      return;
+    case TBlendUnit::Sse2:
 #if defined(__SSE2__)
-  keyedCopyBlocks(s, d, n);
+      keyedCopyBlocks(s, d, n);
+      return;
 #else
-  scalarKeyedCopy(s, d, n);
+      [[fallthrough]];
 #endif
+    case TBlendUnit::Scalar:
+      break;
+  }
+  scalarKeyedCopy(s, d, n);
 }
 
 void blendRow(const uint8_t* s, uint8_t* d, size_t n, int32_t percent) {
-#if defined(__SSE2__)
   if (percent >= 1 && percent <= 99) {
-    blendChannels(s, d, n * 3, percent);
-    return;
-  }
+    switch (chosenUnit()) {
+      case TBlendUnit::Avx2:
+        avx2BlendChannels(s, d, n * 3, percent);
+        return;
+      case TBlendUnit::Sse2:
+#if defined(__SSE2__)
+        blendChannels(s, d, n * 3, percent);
+        return;
+#else
+        [[fallthrough]];
 #endif
+      case TBlendUnit::Scalar:
+        break;
+    }
+  }
   for (size_t i = 0; i < n * 3; ++i) d[i] = blendChannel(percent, s[i], d[i]);
 }
 
 void keyedBlendRow(const uint8_t* s, uint8_t* d, size_t n, int32_t percent) {
-#if defined(__SSE2__)
   if (percent >= 1 && percent <= 99) {
-    keyedBlendBlocks(s, d, n, percent);
-    return;
-  }
+    switch (chosenUnit()) {
+      case TBlendUnit::Avx2:
+        avx2KeyedBlend(s, d, n, percent);
+        return;
+      case TBlendUnit::Sse2:
+#if defined(__SSE2__)
+        keyedBlendBlocks(s, d, n, percent);
+        return;
+#else
+        [[fallthrough]];
 #endif
+      case TBlendUnit::Scalar:
+        break;
+    }
+  }
   scalarKeyedBlend(s, d, n, percent);
 }

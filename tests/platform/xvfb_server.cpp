@@ -20,7 +20,7 @@ bool onPath(const std::string& program) {
   return false;
 }
 
-bool TXvfbServer::start(std::string& why) {
+bool TXvfbServer::start(std::string& why, const std::string& screen) {
   if (!onPath("Xvfb")) {
     why = "Xvfb is not installed";
     return false;
@@ -38,7 +38,7 @@ bool TXvfbServer::start(std::string& why) {
     dup2(null_fd, 2);
     close(fds[0]);
     const std::string fd_text = std::to_string(fds[1]);
-    execlp("Xvfb", "Xvfb", "-displayfd", fd_text.c_str(), "-screen", "0", "1280x1024x24",
+    execlp("Xvfb", "Xvfb", "-displayfd", fd_text.c_str(), "-screen", "0", screen.c_str(),
            "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
     _exit(127);
   }

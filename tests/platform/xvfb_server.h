@@ -12,8 +12,9 @@ class TXvfbServer {
   TXvfbServer(const TXvfbServer&) = delete;
   TXvfbServer& operator=(const TXvfbServer&) = delete;
 
-  // False when Xvfb is not installed or does not come up; `why` says which.
-  bool start(std::string& why);
+  // False when Xvfb is not installed or does not come up; `why` says which. `screen` is
+  // Xvfb's WxHxDepth.
+  bool start(std::string& why, const std::string& screen = "1280x1024x24");
   // ":N", once started.
   const std::string& display() const { return display_; }
   pid_t pid() const { return pid_; }

@@ -11,6 +11,7 @@
 #include "platform/instance_lock.h"
 #include "platform/platform.h"
 #include "platform/save_temps.h"
+#include "platform/session_recorder.h"
 #include "shell/main_window.h"
 #include "text/cp932.h"
 
@@ -32,7 +33,7 @@ void runMessageLoop() {
 int main() {
   // Before SDL starts, which then leaves these signals to us.
   installCloseSignals();
-  installPlatform(makeSdlPlatform());
+  installPlatform(recordSessionIfAsked(makeSdlPlatform()));
 
   TInstanceLockAttempt lock = TInstanceLock::acquire(kInstanceLockName);
   if (lock.status == TInstanceLockAttempt::Status::HeldElsewhere) {

@@ -17,6 +17,9 @@ struct TRecordedMessage {
 
 class THeadlessPlatform : public TPlatform {
  public:
+  // What clockSeed() gives until set otherwise; a recorded session starts from it too.
+  static constexpr uint64_t kDefaultClockSeed = 12345;
+
   bool createWindow(const std::string& caption_utf8, int32_t left, int32_t top, int32_t client_w,
                     int32_t client_h) override;
   void destroyWindow() override { window_open_ = false; }
@@ -70,7 +73,7 @@ class THeadlessPlatform : public TPlatform {
   int32_t frame_w_ = 0, frame_h_ = 0;
   uint64_t present_count_ = 0;
   uint64_t now_ms_ = 0;
-  uint64_t seed_ = 12345;
+  uint64_t seed_ = kDefaultClockSeed;
   int32_t pointer_x_ = -1, pointer_y_ = -1;
   bool window_open_ = false;
   std::string caption_;

@@ -17,11 +17,19 @@
 #include "platform/backends/sdl/sdl_x11_frame_hints.h"
 #include "platform/close_signals.h"
 #include "platform/instance_lock.h"
+#include "platform/settings.h"
+#include "platform/view_geometry.h"
 
 namespace {
 
 // The main window's class, as a second copy and window tools know it.
 constexpr const char* kWindowClass = "TForm1";
+
+// Alt+Enter, as desktop games take it, without a held key repeating it.
+bool fullscreenToggle(const SDL_Event& e) {
+  return e.type == SDL_KEYDOWN && e.key.repeat == 0 && (e.key.keysym.mod & KMOD_ALT) != 0 &&
+         (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER);
+}
 
 // SDL's display-less drivers: nothing they draw can be seen.
 bool invisibleDriver() {
@@ -35,8 +43,8 @@ bool invisibleDriver() {
 struct TSdlPlatform::TState {
   std::atomic<bool> video_up{false};
   SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
   std::unique_ptr<TSdlFrame> frame;
+  int32_t client_w = 0, client_h = 0;  // the game's picture size, whatever the window's
   // Events pushed before SDL's queue exists.
   std::mutex early_mutex;
   std::deque<TPlatformEvent> early;
@@ -55,9 +63,8 @@ bool TSdlPlatform::TState::startVideo() {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   // A click that activates the window also counts, as players expect of a desktop window.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  // One unscaled 792 x 616 copy per changed frame is cheap on the CPU, and the software
-  // path draws straight into the window (shared memory on X11). A GL renderer on a machine
-  // without a GPU costs several times more. The environment may still choose another.
+  // The frame is converted straight into SDL's own window surface (shared memory on X11),
+  // never through a GL context: on a machine without a GPU that costs several times more.
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -95,16 +102,14 @@ bool TSdlPlatform::createWindow(const std::string& caption_utf8, int32_t left, i
 
   // Hidden until it is complete: a GL renderer would recreate the window underneath, which
   // drops any hints set before, and some window managers read hints only at mapping.
-  s_->window =
-      SDL_CreateWindow(caption_utf8.c_str(), left, top, client_w, client_h, SDL_WINDOW_HIDDEN);
+  // Enlarged only when the player asked for it; the game and its pointer keep their pixels.
+  const int scale = windowScale();
+  s_->client_w = client_w;
+  s_->client_h = client_h;
+  s_->window = SDL_CreateWindow(caption_utf8.c_str(), left, top, client_w * scale, client_h * scale,
+                                SDL_WINDOW_HIDDEN);
   if (s_->window == nullptr) {
     std::fprintf(stderr, "velmor: cannot open the window: %s\n", SDL_GetError());
-    return false;
-  }
-  s_->renderer = SDL_CreateRenderer(s_->window, -1, 0);  // tries the others if need be
-  if (s_->renderer == nullptr) {
-    std::fprintf(stderr, "velmor: cannot draw into the window: %s\n", SDL_GetError());
-    destroyWindow();
     return false;
   }
   setFixedFrameHints(s_->window);
@@ -117,18 +122,14 @@ bool TSdlPlatform::createWindow(const std::string& caption_utf8, int32_t left, i
       (border_top > 0 || border_left > 0)) {
     SDL_SetWindowPosition(s_->window, left + border_left, top + border_top);
   }
-  SDL_SetRenderDrawColor(s_->renderer, 0, 0, 0, 255);
-  SDL_RenderClear(s_->renderer);
-  SDL_RenderPresent(s_->renderer);
-  s_->frame = std::make_unique<TSdlFrame>(s_->renderer);
+  s_->frame = std::make_unique<TSdlFrame>(s_->window, client_w, client_h);
+  s_->frame->repaint();
   return true;
 }
 
 void TSdlPlatform::destroyWindow() {
   s_->frame.reset();
-  if (s_->renderer != nullptr) SDL_DestroyRenderer(s_->renderer);
   if (s_->window != nullptr) SDL_DestroyWindow(s_->window);
-  s_->renderer = nullptr;
   s_->window = nullptr;
 }
 
@@ -148,10 +149,21 @@ bool TSdlPlatform::pollEvent(TPlatformEvent& ev) {
   while (s_->video_up && SDL_PollEvent(&e) != 0) {
     if (e.type == SDL_WINDOWEVENT && s_->frame != nullptr &&
         (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
-         e.window.event == SDL_WINDOWEVENT_RESTORED)) {
+         e.window.event == SDL_WINDOWEVENT_RESTORED ||
+         e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
       s_->frame->repaint();
     }
-    if (translateSdlEvent(e, ev)) return true;
+    if (fullscreenToggle(e) && s_->window != nullptr) {
+      const bool full = (SDL_GetWindowFlags(s_->window) & SDL_WINDOW_FULLSCREEN) != 0;
+      SDL_SetWindowFullscreen(s_->window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+      continue;
+    }
+    if (!translateSdlEvent(e, ev)) continue;
+    if ((ev.kind == TPlatformEvent::Kind::MouseUp || ev.kind == TPlatformEvent::Kind::MouseMove) &&
+        s_->frame != nullptr) {
+      windowToPicture(s_->frame->view(), s_->client_w, s_->client_h, ev.x, ev.y, ev.x, ev.y);
+    }
+    return true;
   }
   {
     std::lock_guard<std::mutex> hold(s_->early_mutex);
@@ -209,6 +221,8 @@ bool TSdlPlatform::pointerInClient(int32_t& x, int32_t& y) {
   SDL_GetWindowPosition(s_->window, &wx, &wy);
   x = gx - wx;
   y = gy - wy;
+  if (s_->frame != nullptr)
+    windowToPicture(s_->frame->view(), s_->client_w, s_->client_h, x, y, x, y);
   return true;
 }
 
@@ -222,6 +236,10 @@ uint64_t TSdlPlatform::clockSeed() {
 }
 
 uint64_t TSdlPlatform::uploadCount() const { return s_->frame ? s_->frame->uploads() : 0; }
+
+bool TSdlPlatform::fullscreen() const {
+  return s_->window != nullptr && (SDL_GetWindowFlags(s_->window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
 
 uint64_t TSdlPlatform::showCount() const { return s_->frame ? s_->frame->shows() : 0; }
 

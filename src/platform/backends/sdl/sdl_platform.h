@@ -33,6 +33,9 @@ class TSdlPlatform : public TPlatform {
   // Frames uploaded to the window's texture, and frames shown (uploads and the repaints after
   // the window was exposed). An unchanged frame adds to neither.
   uint64_t uploadCount() const;
+  // Alt+Enter switches between the window and the whole screen (the window manager's full
+  // screen state, the picture letterboxed in it).
+  bool fullscreen() const;
   uint64_t showCount() const;
 
  private:
