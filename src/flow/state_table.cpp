@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "flow/construction/construction_states.h"
 #include "flow/day/day_states.h"
 #include "flow/information/information_states.h"
 #include "flow/story/story_check.h"
@@ -45,23 +46,23 @@ constexpr std::array kStates{
     TStateEntry{S::kMentorKnowledge, "mentor_knowledge", nullptr},
     TStateEntry{S::kMentorHealing, "mentor_healing", nullptr},
     TStateEntry{S::kWalk, "walk", nullptr},
-    TStateEntry{S::kConstructionEnter, "construction_enter", nullptr},
-    TStateEntry{S::kConstructionMenu, "construction_menu", nullptr},
-    TStateEntry{S::kRoomKind, "room_kind", nullptr},
-    TStateEntry{S::kRoomPosition, "room_position", nullptr},
-    TStateEntry{S::kCorridorFirst, "corridor_first", nullptr},
-    TStateEntry{S::kCorridorSecond, "corridor_second", nullptr},
-    TStateEntry{S::kDismantlePick, "dismantle_pick", nullptr},
-    TStateEntry{S::kRemovalMenu, "removal_menu", nullptr},
-    TStateEntry{S::kFurnishPick, "furnish_pick", nullptr},
-    TStateEntry{S::kPlacementMenu, "placement_menu", nullptr},
-    TStateEntry{S::kPlaceTrap, "place_trap", nullptr},
-    TStateEntry{S::kPlaceBox, "place_box", nullptr},
-    TStateEntry{S::kPlaceTreasure, "place_treasure", nullptr},
-    TStateEntry{S::kPlaceMonster, "place_monster", nullptr},
-    TStateEntry{S::kMonsterOrder, "monster_order", nullptr},
-    TStateEntry{S::kPlaceStairs, "place_stairs", nullptr},
-    TStateEntry{S::kEquipment, "equipment", nullptr},
+    TStateEntry{S::kConstructionEnter, "construction_enter", stateConstructionEnter},
+    TStateEntry{S::kConstructionMenu, "construction_menu", stateConstructionMenu},
+    TStateEntry{S::kRoomKind, "room_kind", stateRoomKind},
+    TStateEntry{S::kRoomPosition, "room_position", stateRoomPosition},
+    TStateEntry{S::kCorridorFirst, "corridor_first", stateCorridorFirst},
+    TStateEntry{S::kCorridorSecond, "corridor_second", stateCorridorSecond},
+    TStateEntry{S::kDismantlePick, "dismantle_pick", stateDismantlePick},
+    TStateEntry{S::kRemovalMenu, "removal_menu", stateRemovalMenu},
+    TStateEntry{S::kFurnishPick, "furnish_pick", stateFurnishPick},
+    TStateEntry{S::kPlacementMenu, "placement_menu", statePlacementMenu},
+    TStateEntry{S::kPlaceTrap, "place_trap", statePlaceTrap},
+    TStateEntry{S::kPlaceBox, "place_box", statePlaceBox},
+    TStateEntry{S::kPlaceTreasure, "place_treasure", statePlaceTreasure},
+    TStateEntry{S::kPlaceMonster, "place_monster", statePlaceMonster},
+    TStateEntry{S::kMonsterOrder, "monster_order", stateMonsterOrder},
+    TStateEntry{S::kPlaceStairs, "place_stairs", statePlaceStairs},
+    TStateEntry{S::kEquipment, "equipment", stateEquipment},
     TStateEntry{S::kOpenShop, "open_shop", nullptr},
     TStateEntry{S::kNextVisitor, "next_visitor", nullptr},
     TStateEntry{S::kRaid, "raid", nullptr},

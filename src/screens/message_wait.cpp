@@ -6,11 +6,12 @@
 #include "gfx/screen.h"
 #include "input/wait_state.h"
 #include "input/waits.h"
+#include "screens/dungeon_screen.h"
 #include "screens/menu_screen.h"
 
-bool messageWait(const std::string& text) {
-  const std::array<std::string, 1> lines{text};
-  drawMessagePanel(back_picture, lines, 0, -1);
+namespace {
+
+bool waitForAnyClick(const std::string& text) {
   presentPicture(back_picture);
   click_result = kModeMessageClick;
   TWaitState published;
@@ -22,4 +23,18 @@ bool messageWait(const std::string& text) {
     if (!WaitTime(100) || !running) return false;
   }
   return true;
+}
+
+}  // namespace
+
+bool messageWait(const std::string& text) {
+  const std::array<std::string, 1> lines{text};
+  drawMessagePanel(back_picture, lines, 0, -1);
+  return waitForAnyClick(text);
+}
+
+bool dungeonMessageWait(const std::string& text) {
+  const std::array<std::string, 1> lines{text};
+  drawDungeonMessage(back_picture, lines, 0, -1);
+  return waitForAnyClick(text);
 }

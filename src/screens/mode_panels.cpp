@@ -7,6 +7,7 @@
 #include "input/mode_hooks.h"
 #include "screens/catalog_list.h"
 #include "screens/catalog_panel.h"
+#include "screens/dungeon_screen.h"
 #include "screens/hut_summary.h"
 #include "screens/menu_screen.h"
 #include "screens/monster_card.h"
@@ -21,6 +22,14 @@ void installMenuPanels() {
   };
   setModePanel(kModeDayMenu, lines);
   setModePanel(kModeShopMenu, lines);
+  // The construction menus show their lines in the dungeon screen's panel D.
+  const auto dungeon_lines = [](int32_t i) {
+    drawDungeonMessage(back_picture, message_lines, static_cast<int32_t>(message_lines.size()) - 1,
+                       i);
+  };
+  setModePanel(kModeConstructionMenu, dungeon_lines);
+  setModePanel(kModePlacementMenu, dungeon_lines);
+  setModePanel(kModeMonsterOrder, dungeon_lines);
   setModePanel(kModeCatalogList,
                [](int32_t i) { drawCatalogPanel(back_picture, base_picture, list_kind, i); });
   setModePanel(kModeMentorKnowledge,

@@ -30,7 +30,10 @@ TEST(StateTable, TheTownStatesHaveRoutinesAndTheLaterActivitiesOnlyTheirNames) {
   for (TMainState s : {TMainState::kSplash, TMainState::kDayMenu, TMainState::kSellTreasure,
                        TMainState::kSave, TMainState::kMonsterList})
     EXPECT_NE(stateEntry(s)->routine, nullptr) << stateEntry(s)->name;
-  for (TMainState s : {TMainState::kRuinList, TMainState::kConstructionMenu, TMainState::kOpenShop})
+  // Construction: every state from the entry to the equipment.
+  for (int32_t n : {40, 41, 42, 43, 45, 46, 50, 51, 55, 56, 57, 58, 59, 60, 61, 62, 63})
+    EXPECT_NE(stateEntry(static_cast<TMainState>(n))->routine, nullptr) << n;
+  for (TMainState s : {TMainState::kRuinList, TMainState::kOpenShop})
     EXPECT_EQ(stateEntry(s)->routine, nullptr) << stateEntry(s)->name;
 }
 
