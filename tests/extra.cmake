@@ -7,3 +7,10 @@ endif()
 if(TARGET tests_tools)
   target_compile_definitions(tests_tools PRIVATE VELMOR_CONTENT_DIR="${PROJECT_SOURCE_DIR}/content")
 endif()
+# The tools' refusals are tested on the programs themselves.
+if(TARGET tests_tools)
+  add_dependencies(tests_tools velmor-adv velmor-pack velmor-tables)
+  target_compile_definitions(tests_tools PRIVATE VELMOR_ADV_BIN="$<TARGET_FILE:velmor-adv>"
+    VELMOR_PACK_BIN="$<TARGET_FILE:velmor-pack>" VELMOR_TABLES_BIN="$<TARGET_FILE:velmor-tables>"
+    VELMOR_TOOL_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
+endif()

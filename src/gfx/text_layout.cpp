@@ -1,9 +1,44 @@
 #include "gfx/text_layout.h"
 
+#include <algorithm>
+
 #include "gfx/text_masks.h"
 
 void keepTextVisible(TFont& font) {
   if (font.color == kWhite) font.color = TColor{250, 250, 250};
+}
+
+namespace {
+
+// Line i starts at y = 5 + i x advance and is drawn while y lies above the height less the
+// font size.
+int32_t lineAdvance(const TFont& font) {
+  const bool large = font.size >= 19;
+  return large ? fullWidthOHeight(font) + 10 : font.size + 5;
+}
+
+}  // namespace
+
+std::string textShownIn(const std::string& text, TRect rect, const TFont& font) {
+  const int32_t advance = lineAdvance(font);
+  std::string shown;
+  int32_t y = 5;
+  size_t start = 0;
+  while (start < text.size() && y < rect.height() - font.size) {
+    size_t end = text.find('\r', start);
+    const bool last = end == std::string::npos;
+    if (last) end = text.size();
+    // The layout draws each line after a blank.
+    const std::string line =
+        lineShownWithin(font, " " + text.substr(start, end - start), std::max(rect.width(), 0));
+    shown += line.substr(1);
+    if (last) break;
+    shown += '\r';
+    start = end + 1;
+    if (advance <= 0) break;
+    y += advance;
+  }
+  return shown;
 }
 
 TTextScratch layoutText(const std::string& text, TRect rect, const TFont& font) {
@@ -16,18 +51,17 @@ TTextScratch layoutText(const std::string& text, TRect rect, const TFont& font) 
   // Small fonts are ordinary text on the white ground, large ones filled glyph outlines
   // without a ground; with binary glyphs both leave ink of the font colour on white, and
   // differ only in their line spacing.
-  const bool large = font.size >= 19;
-  const int32_t advance = large ? fullWidthOHeight(font) + 10 : font.size + 5;
+  const int32_t advance = lineAdvance(font);
   int32_t y = 5;
   size_t start = 0;
-  while (start < text.size()) {
+  // Lines below the box are not laid out at all.
+  while (start < text.size() && y < scratch.height() - font.size) {
     size_t end = text.find('\r', start);
     const bool last = end == std::string::npos;
     if (last) end = text.size();
-    if (y < scratch.height() - font.size) {
-      const auto mask = lineMask(font, " " + text.substr(start, end - start));
-      drawMask(scratch, 0, y, *mask, font.color, &out.ink);
-    }
+    const auto mask = lineMask(font, " " + text.substr(start, end - start));
+    drawMask(scratch, 0, y, *mask, font.color, &out.ink);
+    if (advance <= 0) break;
     y += advance;
     if (last) break;
     start = end + 1;

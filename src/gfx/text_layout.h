@@ -22,3 +22,8 @@ void keepTextVisible(TFont& font);
 // above the scratch height less the font size; fonts below 19 points advance by size + 5,
 // larger ones by the height of "Ｏ" + 10.
 TTextScratch layoutText(const std::string& text, TRect rect, const TFont& font);
+
+// What of the text the layout above shows in the rect: the lines it draws, each cut where the
+// rect ends (lineShownWithin). Typing this instead of the whole text shows the same pixels
+// and never lays out what cannot be seen.
+std::string textShownIn(const std::string& text, TRect rect, const TFont& font);

@@ -1,6 +1,7 @@
 #include "gfx/text_masks.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <map>
 #include <tuple>
 
@@ -10,22 +11,91 @@ namespace {
 
 using TMaskKey = std::tuple<std::string, int32_t, bool, std::string>;
 
-// Bounded so that text that keeps changing (counters, scene lines) cannot grow it forever.
-constexpr size_t kMaxCachedLines = 2048;
+// The widest a byte of text can draw: a full-width character is one em (size x 4/3 pixels at
+// 96 dpi) for two bytes, a half-width "W" nearly an em for one; bold adds a pixel.
+int32_t widestPerByte(const TFont& font) { return std::max(font.size, 1) * 2 + 2; }
+
+// Where the character that holds byte i begins, so a cut never splits one.
+size_t characterStart(const std::string& text, size_t i) {
+  size_t at = 0;
+  while (at < i) {
+    const size_t next = at + (isLeadByte(static_cast<unsigned char>(text[at])) ? 2 : 1);
+    if (next > i) break;
+    at = next;
+  }
+  return at;
+}
+
+struct TMaskCache {
+  std::map<TMaskKey, std::shared_ptr<const TTextMask>> lines;
+  size_t bytes = 0;
+};
+
+TMaskCache& maskCache() {
+  static TMaskCache cache;
+  return cache;
+}
+
+size_t entryBytes(const TMaskKey& key, const TTextMask& mask) {
+  return sizeof(TMaskKey) + std::get<0>(key).size() + std::get<3>(key).size() + mask.ink.size() +
+         64;  // the map node and the shared block
+}
+
+// Keeps the leftmost `width` columns of a mask.
+void cropMask(TTextMask& mask, int32_t width) {
+  if (mask.width <= width) return;
+  std::vector<uint8_t> ink(static_cast<size_t>(width) * static_cast<size_t>(mask.height));
+  for (int32_t y = 0; y < mask.height; ++y)
+    std::copy_n(mask.ink.begin() + static_cast<ptrdiff_t>(y) * mask.width, width,
+                ink.begin() + static_cast<ptrdiff_t>(y) * width);
+  mask.ink = std::move(ink);
+  mask.width = width;
+}
 
 }  // namespace
 
+std::string lineShownWithin(const TFont& font, const std::string& line_cp932, int32_t max_width) {
+  const int32_t per_byte = widestPerByte(font);
+  const uint64_t reach = static_cast<uint64_t>(line_cp932.size()) * static_cast<uint64_t>(per_byte);
+  if (max_width < 0 || reach <= static_cast<uint64_t>(max_width)) return line_cp932;
+  // A glyph after the cut starts at or beyond the cut's advance, and may reach back by less
+  // than its own width: the prefix must pass the edge by two glyphs.
+  const int64_t needed = int64_t{max_width} + 2 * int64_t{per_byte};
+  const std::string face = toUtf8(font.face);
+  size_t take = static_cast<size_t>(std::max<int64_t>(max_width / per_byte, 16));
+  while (take < line_cp932.size()) {
+    const std::string prefix = line_cp932.substr(0, characterStart(line_cp932, take));
+    int32_t w = 0, h = 0;
+    if (!measureText(face, font.size, font.bold, toUtf8(prefix), w, h)) return prefix;
+    if (w >= needed) return prefix;
+    take *= 2;
+  }
+  return line_cp932;
+}
+
 std::shared_ptr<const TTextMask> lineMask(const TFont& font, const std::string& line_cp932) {
-  static std::map<TMaskKey, std::shared_ptr<const TTextMask>> cache;
-  TMaskKey key{font.face, font.size, font.bold, line_cp932};
-  if (auto it = cache.find(key); it != cache.end()) return it->second;
+  TMaskCache& cache = maskCache();
+  TMaskKey key{font.face, font.size, font.bold,
+               lineShownWithin(font, line_cp932, kTextMaskMaxWidth)};
+  if (auto it = cache.lines.find(key); it != cache.lines.end()) return it->second;
   auto mask = std::make_shared<TTextMask>();
-  if (!renderTextMask(toUtf8(font.face), font.size, font.bold, toUtf8(line_cp932), *mask))
+  if (!renderTextMask(toUtf8(font.face), font.size, font.bold, toUtf8(std::get<3>(key)), *mask))
     *mask = TTextMask{};
-  if (cache.size() >= kMaxCachedLines) cache.clear();
-  cache.emplace(std::move(key), mask);
+  cropMask(*mask, kTextMaskMaxWidth);
+  const size_t bytes = entryBytes(key, *mask);
+  // Text that keeps changing (counters, typed lines) cannot grow it past its bound.
+  if (cache.bytes + bytes > kTextMaskCacheBytes) {
+    cache.lines.clear();
+    cache.bytes = 0;
+  }
+  if (bytes <= kTextMaskCacheBytes) {
+    cache.lines.emplace(std::move(key), mask);
+    cache.bytes += bytes;
+  }
   return mask;
 }
+
+size_t lineMaskCacheBytes() { return maskCache().bytes; }
 
 int32_t fullWidthOHeight(const TFont& font) {
   static std::map<std::tuple<std::string, int32_t, bool>, int32_t> cache;

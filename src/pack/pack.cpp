@@ -61,8 +61,13 @@ bool bm_packRead(const std::string& path, int32_t n, std::vector<uint8_t>* strea
   const TPackSlot& slot = view.directory.slots[static_cast<size_t>(n)];
   const uint64_t end = static_cast<uint64_t>(slot.offset) + slot.size;
   bool read = end <= view.file_size;
+  if (read && slot.size > kPackEntryLimit) {
+    std::fprintf(stderr, "velmor: %s: entry %d is %u bytes, above the %u an entry may hold\n",
+                 hostPath(path).c_str(), n, slot.size, kPackEntryLimit);
+    read = false;
+  }
   if (read && slot.size > 0) {
-    read = readFileRange(hostPath(path), slot.offset, slot.size, *stream) &&
+    read = readFileSpan(hostPath(path), slot.offset, slot.size, *stream) == TFileRead::Ok &&
            stream->size() == slot.size;
   }
   if (!read) {

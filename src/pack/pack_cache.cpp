@@ -43,7 +43,7 @@ bool cachedPackDirectory(const std::string& host_path, TPackView& view) {
     return true;
   }
   std::vector<uint8_t> head;
-  if (!readFileRange(host_path, 0, kPackDirectorySize, head)) return false;
+  if (readFileSpan(host_path, 0, kPackDirectorySize, head) != TFileRead::Ok) return false;
   TCachedPack entry;
   entry.stamp = stamp;
   entry.view.directory = parsePackDirectory(head.data(), head.size());

@@ -1,5 +1,8 @@
 #include "pack/pack_format.h"
 
+#include <cstdint>
+#include <set>
+
 #include "platform/le_bytes.h"
 
 TPackDirectory parsePackDirectory(const uint8_t* bytes, size_t n) {
@@ -22,14 +25,37 @@ bool buildPack(const std::vector<TPackEntry>& entries, std::vector<uint8_t>& out
     error = "a pack holds at most 50 entries, got " + std::to_string(entries.size());
     return false;
   }
+  // Sizes and offsets are 32-bit fields: check them all before the pack is put together.
+  uint64_t total = kPackDirectorySize;
+  std::set<std::string> names;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const TPackEntry& e = entries[i];
+    const std::string at = "entry " + std::to_string(i) + ": ";
+    if (e.name.size() > kPackNameField - 1) {
+      error = at + "name longer than 31 bytes";
+      return false;
+    }
+    // The game finds entries by number, but extraction writes them by name.
+    if (!names.insert(e.name).second) {
+      error = at + "its name is already the name of an earlier entry";
+      return false;
+    }
+    if (e.data.size() > kPackEntryLimit) {
+      error = at + std::to_string(e.data.size()) + " bytes, above the " +
+              std::to_string(kPackEntryLimit) + " an entry may hold";
+      return false;
+    }
+    total += e.data.size();
+  }
+  if (total > UINT32_MAX) {
+    error = "the pack would be " + std::to_string(total) + " bytes; its offsets reach 4 GiB";
+    return false;
+  }
   out.assign(kPackDirectorySize, 0);
+  out.reserve(static_cast<size_t>(total));
   out[0] = static_cast<uint8_t>(entries.size());
   for (size_t i = 0; i < entries.size(); ++i) {
     const TPackEntry& e = entries[i];
-    if (e.name.size() > kPackNameField - 1) {
-      error = "entry " + std::to_string(i) + ": name longer than 31 bytes";
-      return false;
-    }
     uint8_t* slot = out.data() + kPackDirectoryOffset + i * kPackSlotSize;
     writeFixedText(slot, kPackNameField, e.name);
     writeU32LE(slot + 32, static_cast<uint32_t>(e.data.size()));

@@ -14,6 +14,9 @@ inline constexpr size_t kPackDirectoryOffset = 4;
 inline constexpr size_t kPackDirectorySize = kPackDirectoryOffset + kPackMaxEntries * kPackSlotSize;
 inline constexpr size_t kPackNameField = 32;  // at most 31 bytes of CP932 and a zero
 static_assert(kPackDirectorySize == 2204);
+// The largest entry read: a full-screen picture is 1.5 MB, so anything this large is no
+// picture or sound of the game, and is refused before memory is taken for it.
+inline constexpr uint32_t kPackEntryLimit = 64u << 20;
 
 struct TPackSlot {
   std::string name;  // CP932, at most 31 bytes

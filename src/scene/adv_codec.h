@@ -8,6 +8,10 @@
 
 inline constexpr uint8_t kAdvByteShift = 0x2D;
 
+// The largest scene file read at all: the story's scenes are tens of kilobytes, so this is
+// generous for any real scene and refuses a runaway file before it is read.
+inline constexpr uint64_t kAdvFileLimit = 4 * 1024 * 1024;
+
 // Text -> stored bytes, and back. The first byte is stored as it is.
 std::vector<uint8_t> advEncode(std::string_view text);
 std::string advDecode(const std::vector<uint8_t>& stored);

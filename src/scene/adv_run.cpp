@@ -35,7 +35,14 @@ void startState(TPicture& back, TPicture& base, TAdvVars& vars, const std::strin
 
 void loadLines(const std::string& path) {
   std::vector<uint8_t> bytes;
-  if (!readWholeFile(hostPath(path), bytes)) {
+  const TFileRead read = readFileBounded(hostPath(path), kAdvFileLimit, bytes);
+  if (read == TFileRead::TooLarge) {
+    // No scene is that large: it is refused as no scene file at all.
+    std::fprintf(stderr, "velmor: %s is %s\n", hostPath(path).c_str(),
+                 fileReadText(read, kAdvFileLimit).c_str());
+    return;
+  }
+  if (read != TFileRead::Ok) {
     showMessage(sj("ファイルが存在しません。\r\n") + path);
     return;
   }

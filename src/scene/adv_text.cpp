@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "gfx/text_masks.h"
 #include "text/cp932.h"
 
 int32_t advLetterHeight(const TFont& font) {
@@ -10,9 +11,10 @@ int32_t advLetterHeight(const TFont& font) {
   return h;
 }
 
-TTextMask advLineMask(const TFont& font, const std::string& line_cp932) {
+TTextMask advLineMask(const TFont& font, const std::string& line_cp932, int32_t max_width) {
   TTextMask mask;
-  if (!line_cp932.empty()) renderTextMask(toUtf8(font.face), font.size, font.bold, toUtf8(line_cp932), mask);
+  const std::string shown = lineShownWithin(font, line_cp932, max_width);
+  if (!shown.empty()) renderTextMask(toUtf8(font.face), font.size, font.bold, toUtf8(shown), mask);
   return mask;
 }
 

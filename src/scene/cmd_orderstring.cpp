@@ -3,6 +3,7 @@
 #include "fx/timed_text.h"
 #include "gfx/present.h"
 #include "gfx/text_draw.h"
+#include "gfx/text_layout.h"
 #include "input/waits.h"
 #include "scene/adv_commands.h"
 #include "scene/adv_number.h"
@@ -17,7 +18,9 @@ bool advOrderString(std::string& s) {
   advClearPage();
   presentPicture(*adv.back);
   adv.scene_wait = kSceneWaitTimed;
-  bm_typeText(adv.text_buffer, *adv.back, adv.text_rect, delay);
+  // Only what the box shows is typed: the same pixels, and never a wait for unseen text.
+  bm_typeText(textShownIn(adv.text_buffer, adv.text_rect, adv.back->font), *adv.back, adv.text_rect,
+              delay);
   if (!running) return false;
   if (!advWaitForClick()) return false;
   adv.text_buffer.clear();

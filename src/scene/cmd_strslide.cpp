@@ -1,6 +1,8 @@
 // "@strslide n": the collected text scrolls up through the text window, a line entering at
 // the bottom every line pitch; a click toggles fast and normal speed. After the last line the
 // text moves on n + 1 pitches (empty or out of range: until it has left the window).
+#include <algorithm>
+#include <map>
 #include <vector>
 
 #include "gfx/present.h"
@@ -34,8 +36,9 @@ bool advStrSlide(std::string& s) {
   const int32_t extra = (n >= 0 && n <= fit) ? n : fit;
 
   const std::vector<std::string> lines = advTextLines(adv.text_buffer);
-  std::vector<TTextMask> masks;
-  for (const std::string& line : lines) masks.push_back(advLineMask(back.font, line));
+  // Only the lines in the window are laid out, each when it comes in and dropped when it has
+  // left, so a long scroll costs what one window of it does.
+  std::map<size_t, TTextMask> masks;
   TPicture box(w, h);
   box.copyRect({0, 0, w, h}, back, r);  // the empty box just drawn
 
@@ -43,10 +46,16 @@ bool advStrSlide(std::string& s) {
   const int64_t total = (static_cast<int64_t>(lines.size()) + extra + 1) * step;
   for (int64_t t = 1; t <= total; ++t) {
     back.copyRect(r, box, {0, 0, w, h});
-    for (size_t i = 0; i < masks.size() && visible; ++i) {
+    // Line i's top is at h + i x step - t: it lies in the window for t - h - step < i x step < t.
+    const int64_t first = std::max<int64_t>(0, (t - h - 4 * step) / step);
+    masks.erase(masks.begin(), masks.lower_bound(static_cast<size_t>(first)));
+    for (size_t i = static_cast<size_t>(first); i < lines.size() && visible; ++i) {
       const int64_t y = h + static_cast<int64_t>(i) * step - t;
-      if (y >= h || y + masks[i].height <= 0) continue;
-      advDrawMask(back, masks[i], r.left, r.top + static_cast<int32_t>(y), back.font.color, r);
+      if (y >= h) break;
+      auto it = masks.find(i);
+      if (it == masks.end()) it = masks.emplace(i, advLineMask(back.font, lines[i], w)).first;
+      if (y + it->second.height <= 0) continue;
+      advDrawMask(back, it->second, r.left, r.top + static_cast<int32_t>(y), back.font.color, r);
     }
     presentPicture(back);
     if (adv.slide_speed < 1) adv.slide_speed = 1;

@@ -208,8 +208,8 @@ class TLint {
     const std::string path = advSameText(folder_, "\\data")
                                  ? data_dir_ + "/" + hostPath(pack)
                                  : data_dir_ + "/.." + hostPath(folder_ + "\\" + pack);
-    if (advResourceAllowed(folder_, pack) && fileExists(path) &&
-        readFileRange(path, 0, kPackDirectorySize, bytes))
+    if (advResourceAllowed(folder_, pack) &&
+        readFileSpan(path, 0, kPackDirectorySize, bytes) == TFileRead::Ok)
       dir = parsePackDirectory(bytes.data(), bytes.size());
     return packs_.emplace(pack, dir).first->second;
   }
@@ -251,8 +251,11 @@ bool lintScenes(const std::string& data_dir, std::vector<std::string>& errors) {
   for (const TCalledScenes& scenes : calledScenes()) {
     const std::string path = data_dir + "/" + scenes.file;
     std::vector<uint8_t> bytes;
-    if (!fileExists(path) || !readWholeFile(path, bytes)) {
-      errors.push_back(path + ":1: the scene file is missing");
+    const TFileRead read = readFileBounded(path, kAdvFileLimit, bytes);
+    if (read != TFileRead::Ok) {
+      errors.push_back(path + ":1: the scene file is " +
+                       (read == TFileRead::Missing ? std::string("missing")
+                                                   : fileReadText(read, kAdvFileLimit)));
       continue;
     }
     lintSceneLines(path, advSplitLines(advDecode(bytes)), scenes.labels, data_dir, errors);

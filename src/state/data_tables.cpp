@@ -2,12 +2,14 @@
 
 #include <cinttypes>
 #include <cstdio>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "state/table_image.h"
+#include "state/table_ranges.h"
 #include "text/cp932.h"
 
 std::array<TBoxData, kBoxCapacity> box_table;
@@ -41,12 +43,26 @@ const TTableInfo* tableInfoByStem(const std::string& stem) {
   return nullptr;
 }
 
+std::string tableFaultMessage(const std::string& host_path, const TRangeFault& fault) {
+  return sj("データファイルが壊れています。") + "\r" + sj(host_path) + "\r" + sj("レコード") +
+         std::to_string(fault.record) + sj("の") + fault.field + sj("が範囲外です：") +
+         std::to_string(fault.value);
+}
+
 template <class R, size_t N>
 bool loadDataTable(std::array<R, N>& table, const std::string& path) {
   const std::string host = hostPath(path);
   std::vector<uint8_t> bytes;
-  if (!readWholeFile(host, bytes)) {
-    std::fprintf(stderr, "velmor: cannot read the data table %s\n", host.c_str());
+  const TFileRead read = readFileBounded(host, kTableFileLimit, bytes);
+  if (read == TFileRead::TooLarge) {
+    std::fprintf(stderr, "velmor: the data table %s is %s\n", host.c_str(),
+                 fileReadText(read, kTableFileLimit).c_str());
+    showMessage(sj("データファイルが壊れています。") + "\r" + sj(host));
+    return false;
+  }
+  if (read != TFileRead::Ok) {
+    std::fprintf(stderr, "velmor: cannot read the data table %s: %s\n", host.c_str(),
+                 fileReadText(read).c_str());
     showMessage(sj("データファイルを読み込めませんでした。") + "\r" + sj(host));
     return false;
   }
@@ -65,6 +81,11 @@ bool loadDataTable(std::array<R, N>& table, const std::string& path) {
                  "velmor: %s: last index %d is beyond the table's %zu entries; records %zu..%d "
                  "were not loaded\n",
                  host.c_str(), info.last_index, N, N, info.last_index);
+  }
+  if (const std::optional<TRangeFault> fault = firstRangeFault(std::span<const R>(records))) {
+    std::fprintf(stderr, "velmor: %s: %s\n", host.c_str(), rangeFaultText(*fault).c_str());
+    showMessage(tableFaultMessage(host, *fault));
+    return false;
   }
   for (size_t i = 0; i < records.size(); ++i) table[i] = std::move(records[i]);
   return true;

@@ -94,11 +94,17 @@ decltype(auto) withTableType(TTableId id, F&& f) {
 }
 
 // Loads one file into one table. Records beyond the table's capacity are cut off (one line on
-// stderr). A missing or unreadable file, or one shorter than the records its last index
-// claims, leaves the table as it was, shows one message box naming the file, and gives false.
+// stderr). A missing or unreadable file, one that is no regular file or larger than
+// kTableFileLimit, one shorter than the records its last index claims, or one with a value
+// out of its range (state/table_ranges.h) leaves the table as it was, shows one message box
+// naming the file (and the record and field of a range), and gives false.
 // L < 0 leaves the table as it was and gives true. `path` is a game path ("\" separators).
 template <class R, size_t N>
 bool loadDataTable(std::array<R, N>& table, const std::string& path);
+
+struct TRangeFault;
+// The box text of a table value out of range: the file, the record and the field.
+std::string tableFaultMessage(const std::string& host_path, const TRangeFault& fault);
 
 // The nine loads of start-up, in order, from base + each table's game path. Stops at the
 // first failure (its message box already shown) and gives false; the program should then end.

@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 #include "state/game_state.h"
 #include "state/record_codec.h"
+#include "state/table_ranges.h"
 #include "text/cp932.h"
 
 namespace {
@@ -43,7 +44,26 @@ bool roomOk(const TRoom& room, int32_t f, int32_t s, std::string* why) {
   return true;
 }
 
+bool heroOk(const THeroStatus& h, std::string* why) {
+  // The date is made from the day. (The story check itself passes over stages it does not
+  // know, so an odd stage loads as it is.)
+  if (h.day < 0) return refuse(why, "day " + std::to_string(h.day) + " is negative");
+  return true;
+}
+
+bool rosterEntryOk(const TMonsterData& m, int32_t i, std::string* why) {
+  const std::string where = "roster entry " + std::to_string(i) + ": ";
+  // The order picks one of five order words on the screens; the picture is a pack entry.
+  if (m.order > 4) return refuse(why, where + "order " + std::to_string(m.order));
+  if (m.picture >= kTablePictures)
+    return refuse(why, where + "picture " + std::to_string(m.picture) + " out of range");
+  if (m.behaviour < 0 || m.behaviour > 5)
+    return refuse(why, where + "behaviour " + std::to_string(m.behaviour) + " out of range");
+  return true;
+}
+
 bool recordsOk(const TSaveRecords& r, std::string* why) {
+  if (!heroOk(r.hero, why)) return false;
   if (r.hero.equipped < -1 || r.hero.equipped >= static_cast<int32_t>(kStoreKinds))
     return refuse(why, "equipped treasure " + std::to_string(r.hero.equipped) + " out of range");
   if (r.dungeon.floor >= kFloors)
@@ -56,11 +76,8 @@ bool recordsOk(const TSaveRecords& r, std::string* why) {
     return refuse(why, "hut capacity " + std::to_string(r.hut.capacity) + " above 20");
   if (r.hut.count > r.hut.capacity)
     return refuse(why, "roster count " + std::to_string(r.hut.count) + " above the capacity");
-  // The order picks one of five order words on the screens.
   for (int32_t i = 0; i < r.hut.count; ++i)
-    if (r.hut.monsters[static_cast<size_t>(i)].order > 4)
-      return refuse(why, "roster entry " + std::to_string(i) + " has order " +
-                             std::to_string(r.hut.monsters[static_cast<size_t>(i)].order));
+    if (!rosterEntryOk(r.hut.monsters[static_cast<size_t>(i)], i, why)) return false;
   return true;
 }
 
@@ -118,13 +135,15 @@ bool saveGame(const std::string& path) {
 bool loadGame(const std::string& path) {
   const std::string host = hostPath(path);
   std::vector<uint8_t> bytes;
-  if (!readWholeFile(host, bytes)) {
-    std::fprintf(stderr, "velmor: cannot read the save file %s\n", host.c_str());
+  const TFileRead read = readFileBounded(host, kSaveSize, bytes);
+  if (read != TFileRead::Ok && read != TFileRead::TooLarge) {
+    std::fprintf(stderr, "velmor: cannot read the save file %s: %s\n", host.c_str(),
+                 fileReadText(read).c_str());
     showMessage(sj("セーブデータを読み込めませんでした。") + "\r" + sj(host));
     return false;
   }
-  std::string why;
-  if (!loadImage(bytes, &why)) {
+  std::string why = fileReadText(read, kSaveSize);
+  if (read == TFileRead::TooLarge || !loadImage(bytes, &why)) {
     std::fprintf(stderr, "velmor: refused the save file %s: %s\n", host.c_str(), why.c_str());
     showMessage(sj("セーブデータが壊れているため読み込めません。") + "\r" + sj(host));
     return false;

@@ -20,7 +20,7 @@ namespace {
 bool readSlot(const std::string& base, int32_t slot, TSaveRecords& out) {
   std::vector<uint8_t> bytes;
   const std::string host = hostPath(saveSlotPath(base, slot));
-  if (!fileExists(host) || !readWholeFile(host, bytes)) return false;
+  if (readFileBounded(host, kSaveSize, bytes) != TFileRead::Ok) return false;
   return parseSaveImage(bytes, out);
 }
 

@@ -10,6 +10,11 @@
 #include "platform/le_bytes.h"
 #include "state/record_codec.h"
 
+// The largest table file read at all. The nine tables hold at most 41 records of at most 244
+// bytes (10 KB); this leaves room for a modded table with records beyond the capacity, which
+// are cut off, and refuses a file that no table could be before it is read.
+inline constexpr uint64_t kTableFileLimit = 64 * 1024;
+
 struct TTableImageInfo {
   int32_t last_index = -1;
   uint64_t records_claimed = 0;  // L + 1 (0 when L < 0)

@@ -257,8 +257,9 @@ bool readTable(TTableId id, std::vector<R>& out, TReport& report) {
   const TTableInfo& info = tableInfo(id);
   const std::string path = report.file(id);
   std::vector<uint8_t> bytes;
-  if (!readWholeFile(path, bytes)) {
-    report.table(id, "cannot be read");
+  if (const TFileRead read = readFileBounded(path, kTableFileLimit, bytes); read != TFileRead::Ok) {
+    report.table(id, read == TFileRead::TooLarge ? "is " + fileReadText(read, kTableFileLimit)
+                                                 : "cannot be read: " + fileReadText(read));
     return false;
   }
   TTableImageInfo image;

@@ -1,12 +1,18 @@
 // Loading refuses files that would make the game reach outside its arrays, and leaves the live
 // game as it was; everything else loads as it is.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <vector>
 
 #include "platform/files.h"
 #include "state/save_file.h"
+#include "state/save_slots.h"
 #include "state_fixture.h"
 
 namespace {
@@ -46,6 +52,10 @@ TEST_F(SaveRefusalTest, RefusesOutOfRangeReferencesAndKeepsTheLiveGame) {
       {"room off the grid", [](TSaveRecords& r) { r.dungeon.rooms[0][0].right = 20; }},
       {"empty slot with stairs", [](TSaveRecords& r) { r.dungeon.rooms[2][4].stairs = 1; }},
       {"order word", [](TSaveRecords& r) { r.hut.monsters[1].order = 5; }},
+      {"roster picture", [](TSaveRecords& r) { r.hut.monsters[0].picture = 255; }},
+      {"roster behaviour", [](TSaveRecords& r) { r.hut.monsters[1].behaviour = 6; }},
+      {"day before the first", [](TSaveRecords& r) { r.hero.day = -1; }},
+      {"lowest day", [](TSaveRecords& r) { r.hero.day = INT32_MIN; }},
   };
   for (const TBadSave& c : cases) {
     SCOPED_TRACE(c.what);
@@ -101,6 +111,63 @@ TEST_F(SaveRefusalTest, UnusualValuesLoadUnchanged) {
   EXPECT_EQ(hut.monsters[15].order, 9);
   EXPECT_EQ(saveImage(), bytes);
   EXPECT_EQ(boxes(), 0u);
+}
+
+// A sparse 200 GB file, a FIFO or a folder in a slot: the box comes at once, the slot shows
+// no data, and the live game stays.
+TEST_F(SaveRefusalTest, HugeAndSpecialFilesAreRefusedBeforeTheyAreRead) {
+  const std::string huge = dir() + "\\save0.dat", fifo = dir() + "\\save1.dat",
+                    folder = dir() + "\\save2.dat";
+  std::ofstream(hostPath(huge), std::ios::binary);
+  std::filesystem::resize_file(hostPath(huge), uint64_t{200} << 30);
+  ASSERT_EQ(::mkfifo(hostPath(fifo).c_str(), 0644), 0);
+  std::filesystem::create_directory(hostPath(folder));
+  const TSaveRecords live{hero, stock, dungeon, hut};
+  const struct {
+    std::string path;
+    int32_t slot;
+    const char* box;
+  } cases[] = {{huge, 0, "セーブデータが壊れているため読み込めません。"},
+               {fifo, 1, "セーブデータを読み込めませんでした。"},
+               {folder, 2, "セーブデータを読み込めませんでした。"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    headless().clearMessages();
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(loadGame(c.path));
+    ::testing::internal::GetCapturedStderr();
+    ASSERT_EQ(boxes(), 1u);
+    EXPECT_EQ(lastBox().rfind(c.box, 0), 0u) << lastBox();
+    EXPECT_FALSE(slotLoadable(dir(), c.slot));
+    EXPECT_EQ(slotText(dir(), c.slot), sj("データがありません。"));
+  }
+  EXPECT_EQ((TSaveRecords{hero, stock, dungeon, hut}), live);
+}
+
+// A file-size limit in the middle of a save is the ordinary failed save: its box, and the
+// game saved there before is still there.
+TEST_F(SaveRefusalTest, AFileSizeLimitIsAFailedSaveThatKeepsTheOldFile) {
+  const std::string path = saveSlotPath(dir(), 1);
+  ASSERT_TRUE(saveGame(path));
+  std::vector<uint8_t> before;
+  ASSERT_TRUE(readWholeFile(hostPath(path), before));
+  hero.money = 777;
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  rlimit small = saved;
+  small.rlim_cur = 4096;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  headless().clearMessages();
+  ::testing::internal::CaptureStderr();
+  const bool saved_game = saveGame(path);
+  ::testing::internal::GetCapturedStderr();
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  EXPECT_FALSE(saved_game);
+  ASSERT_EQ(boxes(), 1u);
+  EXPECT_EQ(lastBox().rfind("セーブできませんでした。", 0), 0u) << lastBox();
+  std::vector<uint8_t> after;
+  ASSERT_TRUE(readWholeFile(hostPath(path), after));
+  EXPECT_EQ(after, before);
 }
 
 }  // namespace

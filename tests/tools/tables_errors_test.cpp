@@ -69,6 +69,17 @@ TEST(TablesErrors, NameTheFileAndLine) {
        "[[party]]\nid = 0\nname = \"a\"\ndescription = \"b\"\nmembers = [1, \"x\"]\n"
        "temper = 0\npicture = 0\nportrait = 0\n",
        "bad.toml:5: a value must be an integer"},
+      // What the game would refuse at load does not compile either.
+      {"lowest price", TTableId::Trap, trap("落とし穴", "price = -2147483648\n", "5", false),
+       "bad.toml:8: record 0: price -2147483648 is outside 0..2147483647; the game refuses"},
+      {"portrait past the pack", TTableId::Party,
+       "[[party]]\nid = 0\nname = \"a\"\ndescription = \"b\"\nmembers = [1]\n"
+       "temper = 0\npicture = 0\nportrait = 40\n",
+       "bad.toml:8: record 0: portrait 40 is outside 0..39"},
+      {"member past the visitors", TTableId::Party,
+       "[[party]]\nid = 0\nname = \"a\"\ndescription = \"b\"\nmembers = [1, 41]\n"
+       "temper = 0\npicture = 0\nportrait = 0\n",
+       "bad.toml:5: record 0: members[1] 41 is outside -1 (none) or 0..40"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "scene/adv_codec.h"
 #include "scene/adv_source.h"
 
 namespace {
@@ -18,7 +19,12 @@ int usage() {
 }
 
 int fail(const std::string& file, const std::string& what) {
-  std::fprintf(stderr, "velmor-adv: %s:%s\n", file.c_str(), what.c_str());
+  std::fprintf(stderr, "velmor-adv: %s:%s\n", hostPath(file).c_str(), what.c_str());
+  return 1;
+}
+
+int fail(const std::string& message) {
+  std::fprintf(stderr, "velmor-adv: %s\n", message.c_str());
   return 1;
 }
 
@@ -27,7 +33,7 @@ bool writeOut(const std::string& target, const std::vector<uint8_t>& bytes, std:
     return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() ||
            (error = "cannot write standard output", false);
   }
-  return writeFileAtomic(target, bytes, &error);
+  return writeFileAtomic(hostPath(target), bytes, &error);
 }
 
 }  // namespace
@@ -35,10 +41,13 @@ bool writeOut(const std::string& target, const std::vector<uint8_t>& bytes, std:
 int main(int argc, char** argv) {
   if (argc != 4) return usage();
   const std::string verb = argv[1], in = argv[2], out = argv[3];
+  if (verb != "compile" && verb != "decompile") return usage();
   std::vector<uint8_t> input;
-  if (!readWholeFile(in, input) || !fileExists(in)) return fail(in, " cannot read the file");
-  std::vector<uint8_t> result;
   std::string error;
+  // A scene source and its scene file are the same size, give or take its encoding.
+  if (!readInputFile(hostPath(in), kAdvFileLimit, input, error)) return fail(error);
+  if (out != "-" && !isWritableTarget(hostPath(out), &error)) return fail(error);
+  std::vector<uint8_t> result;
   if (verb == "compile") {
     if (!advCompileSource(std::string(input.begin(), input.end()), result, error))
       return fail(in, error);
@@ -49,6 +58,6 @@ int main(int argc, char** argv) {
   } else {
     return usage();
   }
-  if (!writeOut(out, result, error)) return fail(out, " " + error);
+  if (!writeOut(out, result, error)) return fail(error);
   return 0;
 }

@@ -12,7 +12,8 @@ template <class R>
 bool readTable(const TLintInput& in, TTableId id, std::vector<R>& records) {
   const TTableInfo& t = tableInfo(id);
   std::vector<uint8_t> bytes;
-  if (!readWholeFile(in.data_dir + "/" + t.stem + ".dat", bytes)) return false;
+  if (readFileBounded(in.data_dir + "/" + t.stem + ".dat", kTableFileLimit, bytes) != TFileRead::Ok)
+    return false;
   TTableImageInfo info;
   return parseTableImage(bytes, t.capacity, records, info) == TTableParse::Ok;
 }

@@ -2,11 +2,10 @@
 
 #include <toml++/toml.h>
 
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "pack/pack_format.h"
+#include "platform/files.h"
 #include "text/cp932.h"
 
 namespace {
@@ -188,14 +187,9 @@ bool parsePackManifest(const std::string& text, const std::string& path, TPackMa
 }
 
 bool loadPackManifest(const std::string& path, TPackManifest& out, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = path + ": cannot read the manifest";
-    return false;
-  }
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return parsePackManifest(ss.str(), path, out, error);
+  std::vector<uint8_t> bytes;
+  if (!readInputFile(path, kManifestFileLimit, bytes, error)) return false;
+  return parsePackManifest(std::string(bytes.begin(), bytes.end()), path, out, error);
 }
 
 const TManifestEntry* findManifestEntry(const TPackManifest& m, int n) {

@@ -2,6 +2,7 @@
 // A pack manifest (content/<pack>.toml) lists every entry of one pack: its number, its name in
 // the pack, the source it is made from, what the game uses it for, its pixel size and whether
 // it is final art or a stand-in.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ struct TPackManifest {
 std::string entryExtensionForSource(const std::string& source);
 
 // Parses and checks a manifest. On failure `error` reads "file:line: what is wrong".
+// A manifest names at most 50 entries in a few lines each.
+inline constexpr uint64_t kManifestFileLimit = 1u << 20;
 bool loadPackManifest(const std::string& path, TPackManifest& out, std::string& error);
 // The same from text already in memory (path is used for messages only).
 bool parsePackManifest(const std::string& text, const std::string& path, TPackManifest& out,

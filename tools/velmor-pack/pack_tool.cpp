@@ -68,8 +68,8 @@ bool buildPackFromManifest(const TPackManifest& m, const TPackSources& where,
       }
       const TRgbImage pixels = packPixels(png, e.white_key);
       entry.data = encodeBmp24(pixels.width, pixels.height, pixels.rgb);
-    } else if (!readWholeFile(file, entry.data)) {
-      error = at(m, e) + "cannot read " + file;
+    } else if (!readInputFile(file, kPackEntryLimit, entry.data, error)) {
+      error = at(m, e) + error;
       return false;
     }
     entries.push_back(std::move(entry));
@@ -97,10 +97,7 @@ bool buildPackFromFiles(const std::vector<std::string>& files, std::vector<uint8
       error = f + ": the file name is longer than 31 bytes of CP932";
       return false;
     }
-    if (!readWholeFile(f, e.data)) {
-      error = f + ": cannot read the file";
-      return false;
-    }
+    if (!readInputFile(f, kPackEntryLimit, e.data, error)) return false;
     entries.push_back(std::move(e));
   }
   if (!buildPack(entries, out, error)) return false;
@@ -135,12 +132,46 @@ bool readPackEntries(const std::vector<uint8_t>& bytes, const std::string& path,
 }
 
 bool readPackFile(const std::string& path, std::vector<TPackEntry>& entries, std::string& error) {
-  std::vector<uint8_t> bytes;
-  if (!readWholeFile(path, bytes)) {
-    error = path + ": cannot read the file";
+  entries.clear();
+  // The directory first, then each entry on its own: a pack is never read whole, so a huge or
+  // sparse file costs only what its directory names.
+  std::vector<uint8_t> head;
+  if (const TFileRead r = readFileSpan(path, 0, kPackDirectorySize, head); r != TFileRead::Ok) {
+    error = path + ": " + fileReadText(r);
     return false;
   }
-  return readPackEntries(bytes, path, entries, error);
+  if (head.size() < kPackDirectorySize) {
+    error = path + ": shorter than the 2204-byte directory of a pack";
+    return false;
+  }
+  const TPackDirectory dir = parsePackDirectory(head.data(), head.size());
+  if (dir.count > kPackMaxEntries) {
+    error = path + ": the directory claims " + std::to_string(dir.count) +
+            " entries, a pack holds at most 50";
+    return false;
+  }
+  const int64_t total = fileSize(path);
+  for (size_t i = 0; i < dir.count; ++i) {
+    const TPackSlot& s = dir.slots[i];
+    if (total < 0 || uint64_t{s.offset} + s.size > static_cast<uint64_t>(total)) {
+      error = path + ": entry " + std::to_string(i) + " runs past the end of the file";
+      return false;
+    }
+    if (s.size > kPackEntryLimit) {
+      error = path + ": entry " + std::to_string(i) + " is " + std::to_string(s.size) +
+              " bytes, above the " + std::to_string(kPackEntryLimit) + " an entry may hold";
+      return false;
+    }
+    TPackEntry e;
+    e.name = s.name;
+    if (const TFileRead r = readFileSpan(path, s.offset, s.size, e.data);
+        r != TFileRead::Ok || e.data.size() != s.size) {
+      error = path + ": entry " + std::to_string(i) + " cannot be read";
+      return false;
+    }
+    entries.push_back(std::move(e));
+  }
+  return true;
 }
 
 bool entryFileName(const TPackEntry& e, std::string& file_name, std::string& error) {

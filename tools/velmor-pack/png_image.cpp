@@ -2,14 +2,27 @@
 
 #include <png.h>
 
+#include <cstdint>
 #include <cstring>
+#include <vector>
+
+#include "platform/files.h"
 
 bool readPng(const std::string& path, TRgbaImage& out, std::string& error) {
   png_image img;
   std::memset(&img, 0, sizeof img);
   img.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&img, path.c_str())) {
+  std::vector<uint8_t> bytes;
+  if (!readInputFile(path, kPngFileLimit, bytes, error)) return false;
+  if (!png_image_begin_read_from_memory(&img, bytes.data(), bytes.size())) {
     error = path + ": not a readable PNG (" + img.message + ")";
+    return false;
+  }
+  // The header decides the allocation below: a picture of the game is at most the screen.
+  if (uint64_t{img.width} * img.height > kPngPixelLimit) {
+    error = path + ": " + std::to_string(img.width) + " x " + std::to_string(img.height) +
+            " pixels is larger than any picture of the game";
+    png_image_free(&img);
     return false;
   }
   img.format = PNG_FORMAT_RGBA;
@@ -33,11 +46,19 @@ bool writePng(const std::string& path, const TRgbaImage& image, std::string& err
   img.width = static_cast<png_uint_32>(image.width);
   img.height = static_cast<png_uint_32>(image.height);
   img.format = PNG_FORMAT_RGBA;
-  if (!png_image_write_to_file(&img, path.c_str(), 0, image.rgba.data(), 0, nullptr)) {
+  // Into memory first, so the file goes through the one writer that checks its target.
+  png_alloc_size_t size = 0;
+  if (!png_image_write_get_memory_size(img, size, 0, image.rgba.data(), 0, nullptr)) {
     error = path + ": cannot write the PNG (" + img.message + ")";
     return false;
   }
-  return true;
+  std::vector<uint8_t> bytes(size);
+  if (!png_image_write_to_memory(&img, bytes.data(), &size, 0, image.rgba.data(), 0, nullptr)) {
+    error = path + ": cannot write the PNG (" + img.message + ")";
+    return false;
+  }
+  bytes.resize(size);
+  return writeFileAtomic(path, bytes, &error);
 }
 
 TRgbImage packPixels(const TRgbaImage& image, bool white_key) {

@@ -15,6 +15,10 @@ struct TRgbImage {
   std::vector<uint8_t> rgb;  // rows top to bottom, R, G, B per pixel
 };
 
+// A PNG source is read only up to this size, and decoded only up to this many pixels.
+inline constexpr uint64_t kPngFileLimit = 64u << 20;
+inline constexpr uint64_t kPngPixelLimit = 4096u * 4096u;
+
 bool readPng(const std::string& path, TRgbaImage& out, std::string& error);
 bool writePng(const std::string& path, const TRgbaImage& image, std::string& error);
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "state/table_image.h"
 #include "state/table_lint.h"
 #include "table_compile.h"
 #include "table_decompile.h"
@@ -32,21 +33,32 @@ const TTableInfo* tableFor(const std::string& forced, const std::string& file) {
   return t;
 }
 
+// A table's source: 41 records of a dozen lines each fit many times over.
+constexpr uint64_t kTableSourceLimit = 1u << 20;
+
 bool readText(const std::string& path, std::string& text) {
   std::vector<uint8_t> bytes;
-  if (!readWholeFile(path, bytes)) return false;
+  std::string error;
+  if (!readInputFile(path, kTableSourceLimit, bytes, error)) {
+    std::fprintf(stderr, "velmor-tables: %s\n", error.c_str());
+    return false;
+  }
   text.assign(bytes.begin(), bytes.end());
   return true;
 }
 
+bool outputOk(const std::string& out) {
+  std::string why;
+  if (out == "-" || isWritableTarget(out, &why)) return true;
+  std::fprintf(stderr, "velmor-tables: %s\n", why.c_str());
+  return false;
+}
+
 int compile(const std::string& forced, const std::string& in, const std::string& out) {
   const TTableInfo* table = tableFor(forced, in);
-  if (!table) return 1;
+  if (!table || !outputOk(out)) return 1;
   std::string text;
-  if (!readText(in, text)) {
-    std::fprintf(stderr, "%s: cannot read\n", in.c_str());
-    return 1;
-  }
+  if (!readText(in, text)) return 1;
   std::vector<uint8_t> image;
   std::vector<std::string> errors;
   if (!compileTableSource(text, in, *table, image, errors)) {
@@ -63,10 +75,11 @@ int compile(const std::string& forced, const std::string& in, const std::string&
 
 int decompile(const std::string& forced, const std::string& in, const std::string& out) {
   const TTableInfo* table = tableFor(forced, in);
-  if (!table) return 1;
+  if (!table || !outputOk(out)) return 1;
   std::vector<uint8_t> image;
-  if (!readWholeFile(in, image)) {
-    std::fprintf(stderr, "%s: cannot read\n", in.c_str());
+  std::string read_error;
+  if (!readInputFile(in, kTableFileLimit, image, read_error)) {
+    std::fprintf(stderr, "velmor-tables: %s\n", read_error.c_str());
     return 1;
   }
   std::string text;

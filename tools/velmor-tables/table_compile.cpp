@@ -3,9 +3,11 @@
 #include <toml++/toml.h>
 
 #include <limits>
+#include <optional>
 #include <set>
 
 #include "state/table_image.h"
+#include "state/table_ranges.h"
 #include "text/cp932.h"
 
 namespace {
@@ -190,6 +192,13 @@ bool compileRecords(const toml::table& doc, const TTableInfo& table, TMessages& 
     TTomlRecordReader reader(*t, messages);
     visitFields(records[i], reader);
     reader.reportUnknownKeys();
+    // What the game refuses at load is refused here, at the record's line.
+    if (const std::optional<TRangeFault> fault = rangeFault(records[i])) {
+      TRangeFault at = *fault;
+      at.record = i;
+      const toml::node* field = t->get(at.field.substr(0, at.field.find('[')));
+      messages.at(field ? field : t, rangeFaultText(at) + "; the game refuses such a table");
+    }
   }
   if (messages.count() > 0) return false;
   image = buildTableImage<R>(records);
