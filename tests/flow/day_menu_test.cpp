@@ -24,10 +24,10 @@ TEST(DayMenu, TheStaminaRule) {
 TEST(DayMenu, EntriesLeadToTheirActivities) {
   EXPECT_EQ(dayMenuNextState(0), TMainState::kTraderArrive);
   EXPECT_EQ(dayMenuNextState(5), TMainState::kInformation);
+  EXPECT_EQ(dayMenuNextState(7), TMainState::kOpenShop);
   EXPECT_EQ(dayMenuNextState(8), TMainState::kSave);
   // Right click, and the activities that have no screen yet: the menu stays.
-  for (int32_t c : {-1, 1, 2, 3, 4, 6, 7})
-    EXPECT_EQ(dayMenuNextState(c), TMainState::kDayMenu) << c;
+  for (int32_t c : {-1, 1, 2, 3, 4, 6}) EXPECT_EQ(dayMenuNextState(c), TMainState::kDayMenu) << c;
 }
 
 TEST(DayMenu, LabelsAndHoverLines) {

@@ -27,10 +27,12 @@ TEST(StateTable, NamesAreUniqueAndUnknownNumbersHaveNone) {
 }
 
 TEST(StateTable, TheTownStatesHaveRoutinesAndTheLaterActivitiesOnlyTheirNames) {
-  for (TMainState s : {TMainState::kSplash, TMainState::kDayMenu, TMainState::kSellTreasure,
-                       TMainState::kSave, TMainState::kMonsterList})
+  for (TMainState s :
+       {TMainState::kSplash, TMainState::kDayMenu, TMainState::kSellTreasure, TMainState::kSave,
+        TMainState::kMonsterList, TMainState::kOpenShop, TMainState::kNextVisitor,
+        TMainState::kRaid, TMainState::kDayEnd, TMainState::kMonthEnd})
     EXPECT_NE(stateEntry(s)->routine, nullptr) << stateEntry(s)->name;
-  for (TMainState s : {TMainState::kRuinList, TMainState::kConstructionMenu, TMainState::kOpenShop})
+  for (TMainState s : {TMainState::kRuinList, TMainState::kConstructionMenu})
     EXPECT_EQ(stateEntry(s)->routine, nullptr) << stateEntry(s)->name;
 }
 

@@ -48,10 +48,12 @@ TMainState dayMenuNextState(int32_t choice) {
       return TMainState::kTraderArrive;
     case 5:
       return TMainState::kInformation;
+    case 7:
+      return TMainState::kOpenShop;
     case 8:
       return TMainState::kSave;
-    // The treasure hunt, the capture, the mentor, the walk, construction and opening the shop
-    // come with their own screens; until then their entries leave the menu as it is.
+    // The treasure hunt, the capture, the mentor, the walk and construction come with their
+    // own screens; until then their entries leave the menu as it is.
     default:
       return TMainState::kDayMenu;
   }
