@@ -5,6 +5,7 @@
 #include "flow/construction/construction_states.h"
 #include "flow/day/day_states.h"
 #include "flow/information/information_states.h"
+#include "flow/shop_day/shop_day_states.h"
 #include "flow/story/story_check.h"
 #include "flow/title/title_states.h"
 #include "flow/trader/trader_states.h"
@@ -63,12 +64,12 @@ constexpr std::array kStates{
     TStateEntry{S::kMonsterOrder, "monster_order", stateMonsterOrder},
     TStateEntry{S::kPlaceStairs, "place_stairs", statePlaceStairs},
     TStateEntry{S::kEquipment, "equipment", stateEquipment},
-    TStateEntry{S::kOpenShop, "open_shop", nullptr},
-    TStateEntry{S::kNextVisitor, "next_visitor", nullptr},
-    TStateEntry{S::kRaid, "raid", nullptr},
-    TStateEntry{S::kDayEnd, "day_end", nullptr},
+    TStateEntry{S::kOpenShop, "open_shop", stateOpenShop},
+    TStateEntry{S::kNextVisitor, "next_visitor", stateNextVisitor},
+    TStateEntry{S::kRaid, "raid", stateRaid},
+    TStateEntry{S::kDayEnd, "day_end", stateDayEnd},
     TStateEntry{S::kSave, "save", stateSave},
-    TStateEntry{S::kMonthEnd, "month_end", nullptr},
+    TStateEntry{S::kMonthEnd, "month_end", stateMonthEnd},
     TStateEntry{S::kInformation, "information", stateInformationMenu},
     TStateEntry{S::kGoodsList, "goods_list", stateGoodsList},
     TStateEntry{S::kMonsterList, "monster_list", stateMonsterList},

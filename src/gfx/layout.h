@@ -13,6 +13,8 @@ inline constexpr TRect kCharacterArea{20, 100, 220, 506};
 inline constexpr TRect kCentralPanel{242, 20, 542, 486};
 inline constexpr TRect kSideColumn{572, 20, 772, 486};
 inline constexpr TRect kMessagePanel{20, 506, 772, 606};
+// The day's results and the month's settlement, written over the central panel.
+inline constexpr TRect kDayResultsText{242, 20, 542, 486};
 
 // The side menu's nine entries down the side column.
 inline constexpr std::array<TRect, 9> kSideMenuRects{{

@@ -25,9 +25,10 @@ TEST(DayMenu, EntriesLeadToTheirActivities) {
   EXPECT_EQ(dayMenuNextState(0), TMainState::kTraderArrive);
   EXPECT_EQ(dayMenuNextState(5), TMainState::kInformation);
   EXPECT_EQ(dayMenuNextState(6), TMainState::kConstructionEnter);
+  EXPECT_EQ(dayMenuNextState(7), TMainState::kOpenShop);
   EXPECT_EQ(dayMenuNextState(8), TMainState::kSave);
   // Right click, and the activities that have no screen yet: the menu stays.
-  for (int32_t c : {-1, 1, 2, 3, 4, 7}) EXPECT_EQ(dayMenuNextState(c), TMainState::kDayMenu) << c;
+  for (int32_t c : {-1, 1, 2, 3, 4}) EXPECT_EQ(dayMenuNextState(c), TMainState::kDayMenu) << c;
 }
 
 TEST(DayMenu, LabelsAndHoverLines) {

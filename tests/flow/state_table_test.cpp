@@ -27,13 +27,15 @@ TEST(StateTable, NamesAreUniqueAndUnknownNumbersHaveNone) {
 }
 
 TEST(StateTable, TheTownStatesHaveRoutinesAndTheLaterActivitiesOnlyTheirNames) {
-  for (TMainState s : {TMainState::kSplash, TMainState::kDayMenu, TMainState::kSellTreasure,
-                       TMainState::kSave, TMainState::kMonsterList})
+  for (TMainState s :
+       {TMainState::kSplash, TMainState::kDayMenu, TMainState::kSellTreasure, TMainState::kSave,
+        TMainState::kMonsterList, TMainState::kOpenShop, TMainState::kNextVisitor,
+        TMainState::kRaid, TMainState::kDayEnd, TMainState::kMonthEnd})
     EXPECT_NE(stateEntry(s)->routine, nullptr) << stateEntry(s)->name;
   // Construction: every state from the entry to the equipment.
   for (int32_t n : {40, 41, 42, 43, 45, 46, 50, 51, 55, 56, 57, 58, 59, 60, 61, 62, 63})
     EXPECT_NE(stateEntry(static_cast<TMainState>(n))->routine, nullptr) << n;
-  for (TMainState s : {TMainState::kRuinList, TMainState::kOpenShop})
+  for (TMainState s : {TMainState::kRuinList})
     EXPECT_EQ(stateEntry(s)->routine, nullptr) << stateEntry(s)->name;
 }
 

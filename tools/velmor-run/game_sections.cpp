@@ -2,8 +2,34 @@
 
 #include "battle/battle_dump.h"
 #include "flow/construction/construction_dump.h"
+#include "flow/main_state_machine.h"
+#include "platform/json_writer.h"
+#include "platform/runner_hooks.h"
 #include "scene/adv_dump.h"
+#include "state/day_vars.h"
 #include "state/state_json.h"
+
+namespace {
+
+// The shop day's states, 64..67 and 69 (68 is the day menu's save, which has no day totals).
+bool shopDayRuns() {
+  const int32_t s = static_cast<int32_t>(main_state);
+  return (s >= static_cast<int32_t>(TMainState::kOpenShop) &&
+          s <= static_cast<int32_t>(TMainState::kDayEnd)) ||
+         s == static_cast<int32_t>(TMainState::kMonthEnd);
+}
+
+void writeDayTotals(TJsonWriter& j) {
+  j.beginObject();
+  j.field("visits_today", visits_today);
+  j.field("day_sales", day_sales);
+  j.field("day_anger_change", day_anger_change);
+  j.field("day_reputation_change", day_reputation_change);
+  j.field("visiting_party", visiting_party);
+  j.endObject();
+}
+
+}  // namespace
 
 void registerGameDumpSections() {
   // In the dump's order; asked for by name, since the order of static objects across the
@@ -12,4 +38,6 @@ void registerGameDumpSections() {
   registerStateWithRunner();
   registerBattleDump();
   registerConstructionDump();
+  // Only during the shop day, so the town's dumps stay as they were.
+  registerDumpSection("day", writeDayTotals, shopDayRuns);
 }

@@ -50,10 +50,10 @@ TMainState dayMenuNextState(int32_t choice) {
       return TMainState::kInformation;
     case 6:
       return TMainState::kConstructionEnter;
+    case 7:
+      return TMainState::kOpenShop;
     case 8:
       return TMainState::kSave;
-    // The treasure hunt, the capture, the mentor, the walk and opening the shop
-    // come with their own screens; until then their entries leave the menu as it is.
     default:
       return TMainState::kDayMenu;
   }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "flow/money.h"
 #include "screens/sale_prices.h"
 #include "state/data_tables.h"
 #include "state/game_state.h"
@@ -56,12 +57,6 @@ std::vector<std::string> takeVisitScenes() {
 }
 
 namespace {
-
-// Money moves in 64 bits and stays in the int32 range: a save may hold any amount.
-void addMoney(int64_t amount) {
-  hero.money = static_cast<int32_t>(
-      std::clamp<int64_t>(static_cast<int64_t>(hero.money) + amount, INT32_MIN, INT32_MAX));
-}
 
 // Boxes and traps: bought one at a time up to the store's limit.
 TDeal buyCounted(int32_t price, uint8_t& held) {
