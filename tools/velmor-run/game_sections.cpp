@@ -1,6 +1,7 @@
 #include "game_sections.h"
 
 #include "battle/battle_dump.h"
+#include "raid/raid_dump.h"
 #include "scene/adv_dump.h"
 #include "state/state_json.h"
 
@@ -10,4 +11,5 @@ void registerGameDumpSections() {
   registerSceneDump();
   registerStateWithRunner();
   registerBattleDump();
+  registerRaidDump();
 }
