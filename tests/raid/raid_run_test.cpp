@@ -6,7 +6,10 @@
 
 #include "dungeon/corridor_digging.h"
 #include "dungeon/grid_fixture.h"
+#include "platform/json_writer.h"
 #include "platform/random.h"
+#include "platform/runner_hooks.h"
+#include "raid/raid_dump.h"
 #include "raid/raid_state.h"
 #include "support/town_fixture.h"
 
@@ -145,6 +148,32 @@ TEST_F(RaidRunTest, AWindowClosedMidRaidKeepsNothingHalfSettled) {
   EXPECT_EQ(dungeon, dungeon_before);
   EXPECT_EQ(hut, hut_before);
   EXPECT_EQ(visitors_before, visitor_table);
+}
+
+// The runner's "raid" section while the raid waits on its report, and out of the dump after.
+TEST_F(RaidRunTest, TheDumpShowsTheRaidWhileItRuns) {
+  registerRaidDump();
+  std::string json;
+  hp->setSleepHook([&](uint32_t) {
+    if (hp->pendingEvents() > 0 || !waitingForPlayer()) return;
+    const TRaidProgress* p = runningRaid();
+    if (p != nullptr && p->step >= kStepWipedOut) {
+      EXPECT_TRUE(dumpSectionShown("raid"));
+      for (const auto& [name, write] : dumpSections())
+        if (name == "raid") {
+          TJsonWriter j;
+          write(j);
+          json = j.str();
+        }
+    }
+    pushClick(400, 300, TMouseButton::Left);
+  });
+  seedRandom(7);
+  ASSERT_EQ(raidRun(party_), kRaidEnded);
+  EXPECT_FALSE(dumpSectionShown("raid"));
+  for (const char* key : {"\"party\"", "\"visitors\"", "\"hp\"", "\"sp\"", "\"points\"",
+                          "\"current\"", "\"target\"", "\"step\"", "\"history\"", "\"path\""})
+    EXPECT_NE(json.find(key), std::string::npos) << key << " in " << json;
 }
 
 }  // namespace
