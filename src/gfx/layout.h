@@ -108,3 +108,34 @@ inline constexpr TRect kBattleMonster{230, 155, 380, 355};
 inline constexpr TRect kBattleStatusText{50, 430, 522, 500};
 inline constexpr TRect kBattleHpGauge{90, 460, 520, 470};
 inline constexpr TRect kBattleSpGauge{90, 477, 520, 487};
+
+// The raid screen: the map frame, the strip under it, the right-hand panel with the party's
+// portrait, the visitor cards (90 pixels apart) with their gauges, the room box with its
+// monster's gauges, the picture box of the events with the spots of what is laid over it, and
+// the message box in the middle with its animation area and text strip.
+inline constexpr TRect kRaidMapFrame{15, 15, 525, 525};
+inline constexpr TRect kRaidUnderMap{20, 540, 520, 596};
+inline constexpr TRect kRaidRightPanel{542, 20, 772, 596};
+inline constexpr TRect kRaidPortrait{547, 25, 767, 125};
+inline constexpr TRect kRaidCards{547, 130, 767, 410};
+inline constexpr TRect kRaidCard{547, 130, 767, 220};
+inline constexpr int32_t kRaidCardPitch = 90;
+inline constexpr TRect kRaidCardHpGauge{587, 165, 762, 170};
+inline constexpr TRect kRaidCardSpGauge{587, 185, 762, 190};
+inline constexpr TRect kRaidRoomBox{547, 420, 767, 591};
+inline constexpr TRect kRaidRoomHpGauge{587, 495, 762, 500};
+inline constexpr TRect kRaidRoomSpGauge{587, 510, 762, 515};
+inline constexpr TRect kRaidPictureBox{120, 60, 420, 160};
+inline constexpr TRect kRaidLaySmall{148, 75, 218, 145};  // a trap's or a treasure's picture
+inline constexpr TRect kRaidLayMonster{158, 60, 233, 160};
+inline constexpr TRect kRaidMiddleBox{70, 210, 470, 410};
+inline constexpr TRect kRaidLowBox{20, 540, 520, 596};
+inline constexpr TRect kRaidStage{75, 215, 465, 365};  // the panel picture under the strips
+inline constexpr TRect kRaidMessageText{75, 365, 465, 405};
+inline constexpr TRect kRaidMapBand{0, 0, 520, 20};  // copied back with the map while walking
+inline constexpr int32_t kRaidFigureW = 25;
+inline constexpr int32_t kRaidFigureH = 40;
+// The walking figure stands on its cell: one cell wide, 40 pixels high.
+constexpr TRect raidFigureRect(int32_t column, int32_t row) {
+  return {25 * column + 21, 25 * row + 6, 25 * column + 46, 25 * row + 46};
+}

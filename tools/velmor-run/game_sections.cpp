@@ -5,6 +5,7 @@
 #include "flow/main_state_machine.h"
 #include "platform/json_writer.h"
 #include "platform/runner_hooks.h"
+#include "raid/raid_dump.h"
 #include "scene/adv_dump.h"
 #include "state/day_vars.h"
 #include "state/state_json.h"
@@ -40,4 +41,5 @@ void registerGameDumpSections() {
   registerConstructionDump();
   // Only during the shop day, so the town's dumps stay as they were.
   registerDumpSection("day", writeDayTotals, shopDayRuns);
+  registerRaidDump();
 }

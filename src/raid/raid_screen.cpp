@@ -1,0 +1,191 @@
+#include "raid/raid_screen.h"
+
+#include "dungeon/floor_map.h"
+#include "gfx/blend.h"
+#include "gfx/effects.h"
+#include "gfx/layout.h"
+#include "gfx/pack_picture.h"
+#include "gfx/present.h"
+#include "gfx/screen.h"
+#include "input/wait_state.h"
+#include "input/waits.h"
+#include "platform/data_files.h"
+#include "platform/files.h"
+#include "raid/raid_message.h"
+#include "raid/raid_screen_draw.h"
+#include "raid/raid_texts.h"
+#include "sound/game_sounds.h"
+#include "state/game_state.h"
+
+namespace {
+
+constexpr int32_t kFigureFrames = 8;
+constexpr int32_t kWalkFirstPicture = 9;  // the party's figure is picture + 9 of pic3
+constexpr int32_t kWalkFrameMs = 20;
+constexpr int32_t kTurnFrameMs = 100;
+constexpr int32_t kPauseMs = 1500;
+
+// The party's walking figure: eight frames of 25 x 40 side by side, two for each way it faces.
+class TFigure {
+ public:
+  explicit TFigure(const TPartyData& party) {
+    bm_picLoad(base_folder + kPic3Pack, party.picture + kWalkFirstPicture, strip_);
+    frame_.setSize(kRaidFigureW, kRaidFigureH);
+  }
+  void select(int32_t n) {
+    frame_.fill({0, 0, kRaidFigureW, kRaidFigureH}, kWhite);
+    if (n >= 0 && n < kFigureFrames)
+      frame_.copyRect({0, 0, kRaidFigureW, kRaidFigureH}, strip_,
+                      {n * kRaidFigureW, 0, (n + 1) * kRaidFigureW, kRaidFigureH});
+  }
+  void lay(TPicture& back, TRect at) const { bm_blendDraw(frame_, back, at, true, 100); }
+
+ private:
+  TPicture strip_, frame_;
+};
+
+void restoreMap(bool with_band) {
+  if (with_band) back_picture.copyRect(kRaidMapBand, base_picture, kRaidMapBand);
+  back_picture.copyRect(kFloorMapArea, base_picture, kFloorMapArea);
+}
+
+// Six frames turning on the spot, facing `first` and `first + 1` by turns.
+bool turn(TFigure& figure, TRect at, int32_t first) {
+  int32_t t = 0;
+  for (int32_t i = 0; i < 6; ++i) {
+    t = 1 - t;
+    figure.select(first + t);
+    restoreMap(false);
+    figure.lay(back_picture, at);
+    presentPicture(back_picture);
+    WaitTime(kTurnFrameMs);
+    if (!running) return false;
+  }
+  return true;
+}
+
+TRect centreRect(TRaidRoom room) {
+  const TRoom* r = raidRoom(room.floor, room.slot);
+  const TCell c = r ? centreCell(*r) : TCell{0, 0};
+  return raidFigureRect(c.column, c.row);
+}
+
+}  // namespace
+
+bool raidClickWait(const std::string& text) {
+  click_result = kModeMessageClick;
+  TWaitState published;
+  published.kind = TWaitKind::MessageClick;
+  published.mode = kModeMessageClick;
+  published.text = text;
+  const TWaitScope scope(published, [] { return click_result == kModeMessageClick; });
+  while (click_result == kModeMessageClick) {
+    WaitTime(100);
+    if (!running) return false;
+    presentPicture(back_picture);
+  }
+  click_result = kModeRaidIdle;
+  return true;
+}
+
+bool TRaidScreen::intro(const TRaidProgress& p) {
+  drawRaidScreen(base_picture, p.state);
+  playMusic(kRaidMusic);
+  back_picture = base_picture;
+  TPicture banner_picture;
+  bm_picLoad(base_folder + kPic3Pack, kBannerIntro, banner_picture);
+  bm_fadeDraw(banner_picture, back_picture, 1, 30, kRaidPictureBox, back_picture);
+  const std::string text = introText(p.state.party);
+  if (!raidMessage(back_picture, text, kRaidTrapHit, 0, 0, false, true)) return false;
+  if (!raidClickWait(text)) return false;
+  bm_fadeDraw(base_picture, back_picture, 0, 30, kRaidPictureBox, base_picture);
+  back_picture = base_picture;
+  return running;
+}
+
+void TRaidScreen::panel(TRaidRoom room, const TRaidState& s) {
+  drawRaidPanel(back_picture, room.floor, room.slot, s);
+}
+
+void TRaidScreen::banner(int32_t picture) {
+  TPicture p;
+  bm_picLoad(base_folder + kPic3Pack, picture, p);
+  bm_fadeDraw(p, back_picture, 1, 10, kRaidPictureBox, back_picture);
+}
+
+void TRaidScreen::lay(TRaidLay what, int32_t picture) {
+  TPicture p;
+  const char* pack = what == TRaidLay::Trap       ? kPicTrapPack
+                     : what == TRaidLay::Treasure ? kPicItemPack
+                                                  : kPicMonsPack;
+  if (!bm_picLoad(base_folder + pack, picture, p) || p.empty()) return;
+  bm_blendDraw(p, back_picture, what == TRaidLay::Monster ? kRaidLayMonster : kRaidLaySmall, true,
+               100);
+}
+
+bool TRaidScreen::message(const std::string& text, int32_t kind, int32_t visitor_kind,
+                          int32_t number, bool animated) {
+  return raidMessage(back_picture, text, kind, visitor_kind, number, animated, true);
+}
+
+bool TRaidScreen::pause() {
+  click_result = kModeRaidPause;
+  WaitTime(kPauseMs);
+  click_result = kModeRaidIdle;
+  return running;
+}
+
+bool TRaidScreen::walk(const TRaidProgress& p) {
+  const TRaidState& s = p.state;
+  if (s.path_last < 0) return running;
+  TFigure figure(s.party);
+  figure.select(0);
+  TRect at = raidFigureRect(s.path[0].column, s.path[0].row);
+  int32_t t = 0;
+  for (int32_t k = 0; k < s.path_last; ++k) {
+    t = 1 - t;
+    const TCell a = s.path[static_cast<size_t>(k)], b = s.path[static_cast<size_t>(k + 1)];
+    int32_t dx = 0, dy = 0, frame = t;
+    if (b.column < a.column) frame = 4 + t, dx = -5;
+    if (b.column > a.column) frame = 2 + t, dx = 5;
+    if (b.row < a.row) frame = 6 + t, dy = -5;
+    if (b.row > a.row) frame = t, dy = 5;
+    figure.select(frame);
+    for (int32_t i = 0; i < 5; ++i) {
+      restoreMap(true);
+      figure.lay(back_picture, at);
+      presentPicture(back_picture);
+      WaitTime(kWalkFrameMs);
+      if (!running) return false;
+      at = {at.left + dx, at.top + dy, at.right + dx, at.bottom + dy};
+    }
+  }
+  restoreMap(true);
+  figure.lay(back_picture, at);
+  presentPicture(back_picture);
+  return true;
+}
+
+bool TRaidScreen::stairs(const TRaidProgress& p, bool arrive) {
+  TFigure figure(p.state.party);
+  if (!arrive) return turn(figure, centreRect(p.current), 6);
+  drawFloorMap(base_picture, currentFloor());
+  TPicture map(kFloorMapArea.width(), kFloorMapArea.height());
+  map.copyRect({0, 0, map.width(), map.height()}, base_picture, kFloorMapArea);
+  bm_fadeDraw(map, back_picture, 1, 10, kFloorMapArea, back_picture);
+  restoreMap(false);  // the fade keeps what was under the new map's white
+  return turn(figure, centreRect(p.target), 0);
+}
+
+bool TRaidScreen::ending(const TRaidProgress&, const std::string& line, int32_t sound) {
+  if (!raidMessage(back_picture, line, kRaidTrapHit, 0, 0, false, true)) return false;
+  playEffect(sound);
+  click_result = kModeRaidIdle;  // this pause is not cut short
+  WaitTime(kPauseMs);
+  return running;
+}
+
+bool TRaidScreen::report(const std::string& text) {
+  if (!raidMessage(back_picture, text, kRaidTrapHit, 0, 0, false, true)) return false;
+  return raidClickWait(text);
+}
