@@ -20,6 +20,12 @@ void installMenuPanels() {
   };
   setModePanel(1, lines);
   setModePanel(2, lines);
+  // The destination lists: line i for entries 0..6, the prompt of line 8 otherwise.
+  setModePanel(4, [](int32_t i) {
+    drawMessagePanel(back_picture, message_lines, static_cast<int32_t>(message_lines.size()) - 1,
+                     hoverLine(4, i) - 1);
+  });
+  setModePanel(5, lines);
   setModePanel(3, [](int32_t i) { drawCatalogPanel(back_picture, base_picture, list_kind, i); });
   setModePanel(6, [](int32_t i) { drawKnowledgePanel(back_picture, base_picture, i); });
   setModePanel(8, [](int32_t i) { drawRoomKindPanel(back_picture, i); });

@@ -1,0 +1,3 @@
+#include "flow/excursion/excursion_context.h"
+
+TExcursionServices gameExcursionServices() { return {heroBattle}; }
