@@ -19,6 +19,7 @@
 #include "screens/status_panel.h"
 #include "state/data_tables.h"
 #include "state/game_state.h"
+#include "state/unlocks.h"
 
 TStep stateGroundList(TFlowContext& c) {
   c.excursion.listed = openGrounds();
@@ -46,6 +47,9 @@ TStep stateGroundChosen(TFlowContext& c) {
 }
 
 TStep stateCaptureBattle(TFlowContext& c) {
+  // Only the list leads onto a ground; anything else goes back to the day menu.
+  if (c.excursion.ground < 0 || c.excursion.ground >= static_cast<int32_t>(kCaptureStage.size()))
+    return goTo(TMainState::kDayMenu);
   const TCaptureData& ground = capture_table[static_cast<size_t>(c.excursion.ground)];
   const int32_t kind = c.excursion.kind;
   playMusic(9);

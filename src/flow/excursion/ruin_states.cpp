@@ -12,6 +12,7 @@
 #include "screens/catalog_list.h"
 #include "state/data_tables.h"
 #include "state/game_state.h"
+#include "state/unlocks.h"
 #include "text/cp932.h"
 
 TStep stateRuinList(TFlowContext& c) {
@@ -42,8 +43,16 @@ TStep stateRuinChosen(TFlowContext& c) {
   return goTo(TMainState::kRuinEnter);
 }
 
+namespace {
+
+// Only the list leads into a ruin; anything else goes back to the day menu.
+bool ruinChosen(int32_t r) { return r >= 0 && r < static_cast<int32_t>(kRuinStage.size()); }
+
+}  // namespace
+
 TStep stateRuinEnter(TFlowContext& c) {
   const int32_t r = c.excursion.ruin;
+  if (!ruinChosen(r)) return goTo(TMainState::kDayMenu);
   stopSounds();
   // Each ruin tells its story on the first visit only.
   if (hero.ruin_seen[static_cast<size_t>(r)] == 0) {
@@ -58,6 +67,7 @@ TStep stateRuinEnter(TFlowContext& c) {
 
 TStep stateRuinBattle(TFlowContext& c) {
   const int32_t r = c.excursion.ruin;
+  if (!ruinChosen(r)) return goTo(TMainState::kDayMenu);
   const TRuinData& ruin = ruin_table[static_cast<size_t>(r)];
   const THeroBattleResult result =
       c.excursion.services.battle(true, ruin.picture, tableMonster(ruin.guardian));
