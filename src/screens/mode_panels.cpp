@@ -21,6 +21,12 @@ void installMenuPanels() {
   };
   setModePanel(kModeDayMenu, lines);
   setModePanel(kModeShopMenu, lines);
+  // The destination lists: line i for entries 0..6, the prompt of line 8 otherwise.
+  setModePanel(kModeDestinationList, [](int32_t i) {
+    drawMessagePanel(back_picture, message_lines, static_cast<int32_t>(message_lines.size()) - 1,
+                     hoverLine(kModeDestinationList, i) - 1);
+  });
+  setModePanel(kModeMentorServices, lines);
   setModePanel(kModeCatalogList,
                [](int32_t i) { drawCatalogPanel(back_picture, base_picture, list_kind, i); });
   setModePanel(kModeMentorKnowledge,

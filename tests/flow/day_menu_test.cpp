@@ -23,11 +23,14 @@ TEST(DayMenu, TheStaminaRule) {
 
 TEST(DayMenu, EntriesLeadToTheirActivities) {
   EXPECT_EQ(dayMenuNextState(0), TMainState::kTraderArrive);
+  EXPECT_EQ(dayMenuNextState(1), TMainState::kRuinList);
+  EXPECT_EQ(dayMenuNextState(2), TMainState::kGroundList);
+  EXPECT_EQ(dayMenuNextState(3), TMainState::kMentorArrive);
+  EXPECT_EQ(dayMenuNextState(4), TMainState::kWalk);
   EXPECT_EQ(dayMenuNextState(5), TMainState::kInformation);
   EXPECT_EQ(dayMenuNextState(8), TMainState::kSave);
   // Right click, and the activities that have no screen yet: the menu stays.
-  for (int32_t c : {-1, 1, 2, 3, 4, 6, 7})
-    EXPECT_EQ(dayMenuNextState(c), TMainState::kDayMenu) << c;
+  for (int32_t c : {-1, 6, 7}) EXPECT_EQ(dayMenuNextState(c), TMainState::kDayMenu) << c;
 }
 
 TEST(DayMenu, LabelsAndHoverLines) {

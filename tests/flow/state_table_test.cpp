@@ -27,10 +27,12 @@ TEST(StateTable, NamesAreUniqueAndUnknownNumbersHaveNone) {
 }
 
 TEST(StateTable, TheTownStatesHaveRoutinesAndTheLaterActivitiesOnlyTheirNames) {
-  for (TMainState s : {TMainState::kSplash, TMainState::kDayMenu, TMainState::kSellTreasure,
-                       TMainState::kSave, TMainState::kMonsterList})
+  for (TMainState s :
+       {TMainState::kSplash, TMainState::kDayMenu, TMainState::kSellTreasure, TMainState::kRuinList,
+        TMainState::kCaptureRelease, TMainState::kMentorHealing, TMainState::kWalk,
+        TMainState::kSave, TMainState::kMonsterList})
     EXPECT_NE(stateEntry(s)->routine, nullptr) << stateEntry(s)->name;
-  for (TMainState s : {TMainState::kRuinList, TMainState::kConstructionMenu, TMainState::kOpenShop})
+  for (TMainState s : {TMainState::kConstructionMenu, TMainState::kOpenShop})
     EXPECT_EQ(stateEntry(s)->routine, nullptr) << stateEntry(s)->name;
 }
 

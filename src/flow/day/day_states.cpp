@@ -46,12 +46,20 @@ TMainState dayMenuNextState(int32_t choice) {
   switch (choice) {
     case 0:
       return TMainState::kTraderArrive;
+    case 1:
+      return TMainState::kRuinList;
+    case 2:
+      return TMainState::kGroundList;
+    case 3:
+      return TMainState::kMentorArrive;
+    case 4:
+      return TMainState::kWalk;
     case 5:
       return TMainState::kInformation;
     case 8:
       return TMainState::kSave;
-    // The treasure hunt, the capture, the mentor, the walk, construction and opening the shop
-    // come with their own screens; until then their entries leave the menu as it is.
+    // Construction and opening the shop come with their own screens; until then their entries
+    // leave the menu as it is.
     default:
       return TMainState::kDayMenu;
   }
