@@ -4,6 +4,7 @@
 // grow without the test changing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 
@@ -306,6 +307,29 @@ TEST_F(ExcursionScriptsTest, ABattleLostOnPurposeSendsTheHeroToHospital) {
   EXPECT_FALSE(
       driver.until([](const std::string& j) { return dumpHasTarget(j, "遺跡に宝探し"); }).empty())
       << "back at the day menu";
+  EXPECT_EQ(driver.finish(), 0);
+}
+
+// The mine's walk without the training tells the rest's story, and the rest is what applies.
+TEST_F(ExcursionScriptsTest, AWalkInTheMineWithoutTrainingIsARest) {
+  TRunnerDriver driver;
+  ASSERT_TRUE(driver.start(dir.string(), (dir / "stderr.txt").string(), 3));
+  ASSERT_TRUE(driver.choose("はじめから"));
+  ASSERT_TRUE(driver.choose("散歩"));
+  const std::string choice =
+      driver.until([](const std::string& j) { return dumpWaitKind(j) == "scene_choice"; });
+  ASSERT_TRUE(dumpHasTarget(choice, "　見回りだけにする")) << choice;
+  ASSERT_EQ(listEntry(choice, "scene_vars", "num", 0), 1) << "seed 3 walks the mine";
+  ASSERT_EQ(listEntry(choice, "scene_vars", "num", 1), 0) << "on an HP walk";
+  const int64_t points = listEntry(choice, "scene_vars", "num", 2);
+  driver.setSceneRow(1);
+  const std::string walked =
+      driver.until([](const std::string& j) { return dumpHasTarget(j, "セーブする"); });
+  ASSERT_FALSE(walked.empty()) << driver.last();
+  EXPECT_EQ(listEntry(walked, "scene_vars", "num", 9), 0);
+  EXPECT_EQ(heroField(walked, "sp"), 3);
+  EXPECT_EQ(heroField(walked, "hp"), std::clamp<int64_t>(50 + points, 1, 50));
+  EXPECT_EQ(heroField(walked, "exp"), 0);
   EXPECT_EQ(driver.finish(), 0);
 }
 

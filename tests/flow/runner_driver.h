@@ -94,7 +94,10 @@ class TRunnerDriver {
     return true;
   }
 
-  // Waits, clicking scene pages, the first row of scene choices and messages away, until a
+  // The row picked in every scene choice from now on (0, the first, unless told).
+  void setSceneRow(size_t row) { scene_row_ = row; }
+
+  // Waits, clicking scene pages, the chosen row of scene choices and messages away, until a
   // dump that `wanted` accepts; empty when a menu without it comes, or the runner stops.
   std::string until(const std::function<bool(const std::string&)>& wanted, int limit = 400) {
     for (int i = 0; i < limit; ++i) {
@@ -106,6 +109,8 @@ class TRunnerDriver {
       const std::vector<TRect> targets = dumpTargets(json);
       if (targets.empty())
         pipe_.send("click 400 300");
+      else if (kind == "scene_choice" && scene_row_ < targets.size())
+        clickRect(targets[scene_row_]);
       else
         clickRect(targets[0]);
     }
@@ -150,4 +155,5 @@ class TRunnerDriver {
   TRunnerPipe pipe_;
   std::string last_;
   int waits_ = 0;
+  size_t scene_row_ = 0;
 };

@@ -6,9 +6,10 @@
 
 namespace {
 
-// A battle closes onto the day's status screen with the hero's new figures; drawing it once
-// more here is the same picture, and keeps the screen right whatever the battle left (a scene
-// before it draws into base_picture too).
+// The battle's closing cross-fades only its window into the day's status screen; the commands
+// it drew in the side menu and its last line in the message panel stay on back_picture. The
+// whole status screen is put back here, with the hero's new figures, before the outcome's
+// message shows.
 THeroBattleResult gameBattle(bool at_ruin, int32_t place_picture, const TMonsterData& monster) {
   const THeroBattleResult result = heroBattle(at_ruin, place_picture, monster);
   if (result != kBattleStopped) {
