@@ -110,15 +110,13 @@ class TBattleScreen {
     }
     if (!running) return kBattleStopped;
     state_.phase = TBattlePhase::End;
-    THeroBattleResult result = kBattleEscaped;
-    if (end_ == TBattleEnd::MonsterDefeated) {
-      if (!victory()) return kBattleStopped;
-      result = kBattleWon;
-    } else if (end_ == TBattleEnd::HeroDefeated) {
-      if (!defeat()) return kBattleStopped;
-      result = kBattleLost;
-    }
+    // Known before the closing messages, so that the runner's dump shows it while they wait.
+    const THeroBattleResult result = end_ == TBattleEnd::MonsterDefeated ? kBattleWon
+                                     : end_ == TBattleEnd::HeroDefeated  ? kBattleLost
+                                                                         : kBattleEscaped;
     state_.result = result;
+    if (result == kBattleWon && !victory()) return kBattleStopped;
+    if (result == kBattleLost && !defeat()) return kBattleStopped;
     closing();
     return running ? result : kBattleStopped;
   }

@@ -4,6 +4,7 @@
 
 #include "flow/construction/construction_states.h"
 #include "flow/day/day_states.h"
+#include "flow/excursion/excursion_states.h"
 #include "flow/information/information_states.h"
 #include "flow/shop_day/shop_day_states.h"
 #include "flow/story/story_check.h"
@@ -34,19 +35,19 @@ constexpr std::array kStates{
     TStateEntry{S::kBuyTreasure, "buy_treasure", stateBuyTreasure},
     TStateEntry{S::kSellMonster, "sell_monster", stateSellMonster},
     TStateEntry{S::kSellTreasure, "sell_treasure", stateSellTreasure},
-    TStateEntry{S::kRuinList, "ruin_list", nullptr},
-    TStateEntry{S::kRuinChosen, "ruin_chosen", nullptr},
-    TStateEntry{S::kRuinEnter, "ruin_enter", nullptr},
-    TStateEntry{S::kRuinBattle, "ruin_battle", nullptr},
-    TStateEntry{S::kGroundList, "ground_list", nullptr},
-    TStateEntry{S::kGroundChosen, "ground_chosen", nullptr},
-    TStateEntry{S::kCaptureBattle, "capture_battle", nullptr},
-    TStateEntry{S::kCaptureRelease, "capture_release", nullptr},
-    TStateEntry{S::kMentorArrive, "mentor_arrive", nullptr},
-    TStateEntry{S::kMentorServices, "mentor_services", nullptr},
-    TStateEntry{S::kMentorKnowledge, "mentor_knowledge", nullptr},
-    TStateEntry{S::kMentorHealing, "mentor_healing", nullptr},
-    TStateEntry{S::kWalk, "walk", nullptr},
+    TStateEntry{S::kRuinList, "ruin_list", stateRuinList},
+    TStateEntry{S::kRuinChosen, "ruin_chosen", stateRuinChosen},
+    TStateEntry{S::kRuinEnter, "ruin_enter", stateRuinEnter},
+    TStateEntry{S::kRuinBattle, "ruin_battle", stateRuinBattle},
+    TStateEntry{S::kGroundList, "ground_list", stateGroundList},
+    TStateEntry{S::kGroundChosen, "ground_chosen", stateGroundChosen},
+    TStateEntry{S::kCaptureBattle, "capture_battle", stateCaptureBattle},
+    TStateEntry{S::kCaptureRelease, "capture_release", stateCaptureRelease},
+    TStateEntry{S::kMentorArrive, "mentor_arrive", stateMentorArrive},
+    TStateEntry{S::kMentorServices, "mentor_services", stateMentorServices},
+    TStateEntry{S::kMentorKnowledge, "mentor_knowledge", stateMentorKnowledge},
+    TStateEntry{S::kMentorHealing, "mentor_healing", stateMentorHealing},
+    TStateEntry{S::kWalk, "walk", stateWalk},
     TStateEntry{S::kConstructionEnter, "construction_enter", stateConstructionEnter},
     TStateEntry{S::kConstructionMenu, "construction_menu", stateConstructionMenu},
     TStateEntry{S::kRoomKind, "room_kind", stateRoomKind},

@@ -22,6 +22,12 @@ void installMenuPanels() {
   };
   setModePanel(kModeDayMenu, lines);
   setModePanel(kModeShopMenu, lines);
+  // The destination lists: line i for entries 0..6, the prompt of line 8 otherwise.
+  setModePanel(kModeDestinationList, [](int32_t i) {
+    drawMessagePanel(back_picture, message_lines, static_cast<int32_t>(message_lines.size()) - 1,
+                     hoverLine(kModeDestinationList, i) - 1);
+  });
+  setModePanel(kModeMentorServices, lines);
   // The construction menus show their lines in the dungeon screen's panel D.
   const auto dungeon_lines = [](int32_t i) {
     drawDungeonMessage(back_picture, message_lines, static_cast<int32_t>(message_lines.size()) - 1,

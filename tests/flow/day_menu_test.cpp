@@ -23,12 +23,16 @@ TEST(DayMenu, TheStaminaRule) {
 
 TEST(DayMenu, EntriesLeadToTheirActivities) {
   EXPECT_EQ(dayMenuNextState(0), TMainState::kTraderArrive);
+  EXPECT_EQ(dayMenuNextState(1), TMainState::kRuinList);
+  EXPECT_EQ(dayMenuNextState(2), TMainState::kGroundList);
+  EXPECT_EQ(dayMenuNextState(3), TMainState::kMentorArrive);
+  EXPECT_EQ(dayMenuNextState(4), TMainState::kWalk);
   EXPECT_EQ(dayMenuNextState(5), TMainState::kInformation);
   EXPECT_EQ(dayMenuNextState(6), TMainState::kConstructionEnter);
   EXPECT_EQ(dayMenuNextState(7), TMainState::kOpenShop);
   EXPECT_EQ(dayMenuNextState(8), TMainState::kSave);
-  // Right click, and the activities that have no screen yet: the menu stays.
-  for (int32_t c : {-1, 1, 2, 3, 4}) EXPECT_EQ(dayMenuNextState(c), TMainState::kDayMenu) << c;
+  // A right click leaves the menu as it is.
+  EXPECT_EQ(dayMenuNextState(-1), TMainState::kDayMenu);
 }
 
 TEST(DayMenu, LabelsAndHoverLines) {

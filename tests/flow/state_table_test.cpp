@@ -26,17 +26,12 @@ TEST(StateTable, NamesAreUniqueAndUnknownNumbersHaveNone) {
   EXPECT_EQ(stateEntry(static_cast<TMainState>(44)), nullptr);
 }
 
-TEST(StateTable, TheTownStatesHaveRoutinesAndTheLaterActivitiesOnlyTheirNames) {
-  for (TMainState s :
-       {TMainState::kSplash, TMainState::kDayMenu, TMainState::kSellTreasure, TMainState::kSave,
-        TMainState::kMonsterList, TMainState::kOpenShop, TMainState::kNextVisitor,
-        TMainState::kRaid, TMainState::kDayEnd, TMainState::kMonthEnd})
-    EXPECT_NE(stateEntry(s)->routine, nullptr) << stateEntry(s)->name;
-  // Construction: every state from the entry to the equipment.
-  for (int32_t n : {40, 41, 42, 43, 45, 46, 50, 51, 55, 56, 57, 58, 59, 60, 61, 62, 63})
-    EXPECT_NE(stateEntry(static_cast<TMainState>(n))->routine, nullptr) << n;
-  for (TMainState s : {TMainState::kRuinList})
-    EXPECT_EQ(stateEntry(s)->routine, nullptr) << stateEntry(s)->name;
+TEST(StateTable, EveryListedStateHasItsRoutine) {
+  for (int32_t n = 0; n <= 100; ++n) {
+    const TStateEntry* e = stateEntry(static_cast<TMainState>(n));
+    if (e == nullptr) continue;
+    EXPECT_NE(e->routine, nullptr) << e->name;
+  }
 }
 
 TEST(MapPick, ACancelledPickGoesBackToTheConstructionMenu) {

@@ -31,7 +31,7 @@
 // One answer to a wait: a click (with the button) at a point, or a click on the row of a
 // scene choice or menu entry with a given index.
 struct TAnswer {
-  enum class Kind { Click, Target, Label, Close };
+  enum class Kind { Click, Target, Label, Message, Close };
   Kind kind = Kind::Click;
   int32_t x = 400, y = 300;
   int32_t target = 0;
@@ -46,6 +46,10 @@ inline TAnswer rightClick() { return clickAt(400, 300, TMouseButton::Right); }
 inline TAnswer pick(int32_t target) { return {TAnswer::Kind::Target, 0, 0, target}; }
 inline TAnswer entry(const std::string& label_utf8) {
   return {TAnswer::Kind::Label, 0, 0, 0, TMouseButton::Left, label_utf8};
+}
+// Clicks scene pages away until a message waits, then clicks it; scenes may grow.
+inline TAnswer message() {
+  return {TAnswer::Kind::Message};
 }
 inline TAnswer closeWindow() { return {TAnswer::Kind::Close}; }
 
@@ -94,6 +98,12 @@ class TownTest : public ::testing::Test {
       const TWaitState& w = currentWait();
       const TAnswer a = answers_.front();
       int32_t x = a.x, y = a.y;
+      if (a.kind == TAnswer::Kind::Message &&
+          (w.kind == TWaitKind::SceneClick || w.kind == TWaitKind::SceneChoice)) {
+        const TRect r = w.targets.empty() ? TRect{10, 10, 10, 10} : w.targets[0].rect;
+        pushClick((r.left + r.right) / 2, (r.top + r.bottom) / 2, TMouseButton::Left);
+        return;
+      }
       if (a.kind == TAnswer::Kind::Label) {
         const TWaitTarget* found = nullptr;
         for (const TWaitTarget& t : w.targets)

@@ -18,7 +18,7 @@ std::string staminaOutText();
 bool staminaRefuses(int32_t sp, int32_t choice);
 
 // Where a day-menu choice leads: the state of the activity, or the day menu itself (10) for a
-// right click and for activities that this build does not offer yet.
+// right click.
 TMainState dayMenuNextState(int32_t choice);
 
 // The information menu's labels: four lists in entries 0..3 and "戻る" in entry 8.

@@ -46,6 +46,14 @@ TMainState dayMenuNextState(int32_t choice) {
   switch (choice) {
     case 0:
       return TMainState::kTraderArrive;
+    case 1:
+      return TMainState::kRuinList;
+    case 2:
+      return TMainState::kGroundList;
+    case 3:
+      return TMainState::kMentorArrive;
+    case 4:
+      return TMainState::kWalk;
     case 5:
       return TMainState::kInformation;
     case 6:
