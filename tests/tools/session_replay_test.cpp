@@ -141,8 +141,8 @@ TEST(SessionReplay, TheReplayedGameSeesEveryInputAtTheSameClockInTheSameWait) {
     }),
               0)
         << err.str();
-    installPlatform(nullptr);
   }
+  installPlatform(nullptr);  // after the runner, which lets go of the backend's sleep hook
   std::filesystem::remove(file);
   EXPECT_EQ(replayed.log, recorded.log) << script;
 }
