@@ -1,6 +1,7 @@
 #include "gfx/picture.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -66,6 +67,17 @@ void TPicture::copyRect(TRect to, const TPicture& src, TRect from) {
   const int32_t fw = from.width(), fh = from.height();
   if (tw <= 0 || th <= 0 || fw <= 0 || fh <= 0) return;
   const TRect clip = clipTo(to, width_, height_);
+  if (tw == fw && th == fh && &src != this) {
+    // One to one, the common case of every frame: whole rows at once, within both pictures.
+    const int32_t dx = from.left - to.left, dy = from.top - to.top;
+    const int32_t left = std::max(clip.left, -dx), right = std::min(clip.right, src.width() - dx);
+    const int32_t top = std::max(clip.top, -dy), bottom = std::min(clip.bottom, src.height() - dy);
+    if (left >= right) return;
+    for (int32_t y = top; y < bottom; ++y)
+      std::memcpy(row(y) + left * 3, src.row(y + dy) + (left + dx) * 3,
+                  static_cast<size_t>(right - left) * 3);
+    return;
+  }
   for (int32_t y = clip.top; y < clip.bottom; ++y) {
     const int32_t sy = from.top + static_cast<int32_t>(static_cast<int64_t>(y - to.top) * fh / th);
     if (sy < 0 || sy >= src.height()) continue;

@@ -1,5 +1,7 @@
 #include "raid/raid_screen.h"
 
+#include <algorithm>
+
 #include "dungeon/floor_map.h"
 #include "gfx/blend.h"
 #include "gfx/effects.h"
@@ -47,6 +49,16 @@ class TFigure {
 void restoreMap(bool with_band) {
   if (with_band) back_picture.copyRect(kRaidMapBand, base_picture, kRaidMapBand);
   back_picture.copyRect(kFloorMapArea, base_picture, kFloorMapArea);
+}
+
+// Once the map has been put back whole, only the figure's last place differs from it: the
+// parts of that place inside the band and the map are all a full restore would change.
+void restoreUnder(TRect figure) {
+  for (const TRect area : {kRaidMapBand, kFloorMapArea}) {
+    const TRect r{std::max(figure.left, area.left), std::max(figure.top, area.top),
+                  std::min(figure.right, area.right), std::min(figure.bottom, area.bottom)};
+    if (r.width() > 0 && r.height() > 0) back_picture.copyRect(r, base_picture, r);
+  }
 }
 
 // Six frames turning on the spot, facing `first` and `first + 1` by turns.
@@ -141,6 +153,7 @@ bool TRaidScreen::walk(const TRaidProgress& p) {
   TFigure figure(s.party);
   figure.select(0);
   TRect at = raidFigureRect(s.path[0].column, s.path[0].row);
+  TRect drawn = at;
   int32_t t = 0;
   for (int32_t k = 0; k < s.path_last; ++k) {
     t = 1 - t;
@@ -152,15 +165,22 @@ bool TRaidScreen::walk(const TRaidProgress& p) {
     if (b.row > a.row) frame = t, dy = 5;
     figure.select(frame);
     for (int32_t i = 0; i < 5; ++i) {
-      restoreMap(true);
+      if (k == 0 && i == 0)
+        restoreMap(true);
+      else
+        restoreUnder(drawn);
       figure.lay(back_picture, at);
+      drawn = at;
       presentPicture(back_picture);
       WaitTime(kWalkFrameMs);
       if (!running) return false;
       at = {at.left + dx, at.top + dy, at.right + dx, at.bottom + dy};
     }
   }
-  restoreMap(true);
+  if (s.path_last > 0)
+    restoreUnder(drawn);
+  else
+    restoreMap(true);
   figure.lay(back_picture, at);
   presentPicture(back_picture);
   return true;
