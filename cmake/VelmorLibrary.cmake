@@ -39,5 +39,12 @@ function(velmor_test_dir dir)
     VELMOR_GAME_DIR="${VELMOR_GAME_DIR}")
   velmor_apply_options(${tname})
   include(GoogleTest)
-  gtest_discover_tests(${tname} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} DISCOVERY_TIMEOUT 60)
+  # The window tests drive a real X server with xdotool: on a machine busy with other tests the
+  # server's pace varies, so they run alone.
+  if(dir STREQUAL "platform")
+    gtest_discover_tests(${tname} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} DISCOVERY_TIMEOUT 60
+      PROPERTIES RUN_SERIAL TRUE)
+  else()
+    gtest_discover_tests(${tname} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} DISCOVERY_TIMEOUT 60)
+  endif()
 endfunction()
