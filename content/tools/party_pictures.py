@@ -59,17 +59,77 @@ def torso(fill, shade, top=27, bottom=25, neck=None):
     return out + shaded(d, fill, s, shade)
 
 
+# ---------------------------------------------------------------- faces that differ
+# The same kind of visitor walks in with many parties; each time it is another person of that
+# kind. VARIANT is how many earlier portraits already showed this visitor (0: as drawn below);
+# the helpers turn it into another skin tone or fur, another hair colour, a different set of
+# the eyes and one mark of its own (freckles, a scar, heavy brows, a mole, a nicked ear).
+VARIANT = 0
+
+TONES = [("#e8c8a0", "#d0a880"), ("#c89870", "#a87a54"), ("#ead8c8", "#cdb8a6"),
+         ("#a87250", "#86583a"), ("#dcb48a", "#bc946a")]
+MONSTER_TONES = {
+    "#6f8a3e": [("#6f8a3e", "#4e6628"), ("#7e8a34", "#5c6622"), ("#5a8a52", "#3e6638"), ("#8a8448", "#66602e")],
+    "#6f7a4c": [("#6f7a4c", "#4c5634"), ("#7a6e4c", "#564c34"), ("#5e7a62", "#3e5642"), ("#84745a", "#5e523e")],
+    "#8a5a30": [("#8a5a30", "#5e3a1e"), ("#6a5a4a", "#4a3e32"), ("#a07a50", "#7a5a38"), ("#5a4a3a", "#3e3228")],
+}
+HAIRS = ["#1f130b", "#3a2418", "#5a3a20", "#8a5a30", "#6a2a1a", "#c98a2a", "#e0b850", "#6a6a72"]
+KEEP_HAIR = {"#e9e0c8", "#c4c4c8", "#fafaf6", "#1e1830"}  # the sage's white, the witch's and seer's black
+MARKS = ["freckles", "scar", "brows", "mole", "nick"]
+
+
+def tone(skin, shade):
+    if not VARIANT:
+        return skin, shade
+    for i, t in enumerate(TONES):
+        if t[0] == skin:
+            return TONES[(i + VARIANT * 2) % len(TONES)]
+    if skin in MONSTER_TONES:
+        alts = MONSTER_TONES[skin]
+        return alts[VARIANT % len(alts)]
+    return skin, shade
+
+
+def hair_colour(colour):
+    if not VARIANT or colour in KEEP_HAIR:
+        return colour
+    i = HAIRS.index(colour) if colour in HAIRS else len(colour)
+    return HAIRS[(i + VARIANT * 3) % len(HAIRS)]
+
+
+def mark(rx, cy):
+    """The one mark this person has; drawn on the face right after the head."""
+    if not VARIANT:
+        return ""
+    m = MARKS[(VARIANT - 1) % len(MARKS)]
+    if m == "freckles":
+        return "".join(circ(x, cy + 5 + (k % 2), 0.8, "#a0603a", ' stroke="none"')
+                       for k, x in enumerate((-9, -7, -5, 5, 7, 9)))
+    if m == "scar":
+        return line(f"M{rx * 0.35:.1f} {cy - 4} L{rx * 0.65:.1f} {cy + 6} M{rx * 0.3:.1f} {cy + 1} L{rx * 0.7:.1f} {cy}", "#8a3a2a", 1.3)
+    if m == "brows":
+        return line(f"M-9 {cy - 6.5} L-2 {cy - 5} M2 {cy - 5} L9 {cy - 6.5}", INK, 2.6)
+    if m == "mole":
+        return circ(-7, cy + 6, 1.1, "#3a2418", ' stroke="none"')
+    if m == "nick":
+        return line(f"M{-rx * 0.6:.1f} {cy + 7} Q{-rx * 0.45:.1f} {cy + 9} {-rx * 0.2:.1f} {cy + 8}", "#8a3a2a", 1.2)
+    return ""
+
+
 def head(skin, shade, rx=13, ry=14.5, cy=-64, ears=True):
     out = ""
+    skin, shade = tone(skin, shade)
     if ears:
         out += ell(-rx, cy + 1, 3, 4, skin) + ell(rx, cy + 1, 3, 4, shade)
     d = f"M{-rx} {cy} A{rx} {ry} 0 1 0 {rx} {cy} A{rx} {ry} 0 1 0 {-rx} {cy} Z"
     sd = (f"M{rx * 0.35:.1f} {cy - ry + 1.5} Q{rx} {cy - ry * 0.6:.1f} {rx} {cy} "
           f"Q{rx} {cy + ry * 0.8:.1f} {rx * 0.2:.1f} {cy + ry} Q{rx * 0.8:.1f} {cy:.1f} {rx * 0.35:.1f} {cy - ry + 1.5} Z")
-    return shaded(d, skin, sd, shade)
+    return shaded(d, skin, sd, shade) + mark(rx, cy)  # (the ears in out are left off, as they always were)
 
 
 def eyes(kind="dot", y=-65, dx=5, colour=INK):
+    if VARIANT and dx == 5:
+        dx = (5, 4.2, 5.8, 4.6)[VARIANT % 4]
     if kind == "dot":
         return ell(-dx, y, 2, 2.6, colour, ' stroke="none"') + ell(dx, y, 2, 2.6, colour, ' stroke="none"')
     if kind == "narrow":  # sly, half-shut
@@ -130,6 +190,9 @@ def mask(colour, y=-60):
 
 
 def hair(style, colour, cy=-64):
+    colour = hair_colour(colour)
+    if VARIANT % 2 and style in ("short", "messy"):
+        style = "messy" if style == "short" else "short"
     if style == "short":
         return p(f"M-13.5 {cy - 1} Q-15 {cy - 18} 0 {cy - 17} Q15 {cy - 18} 13.5 {cy - 1} L11 {cy - 8} L6 {cy - 6} "
                  f"L2 {cy - 9} L-3 {cy - 6} L-8 {cy - 9} L-11 {cy - 6} Z", colour)
@@ -146,12 +209,14 @@ def hair(style, colour, cy=-64):
 
 
 def beard(colour, long=False, y=-58):
+    colour = hair_colour(colour)
     if long:
         return p(f"M-12 {y - 6} Q-12 {y + 10} 0 {y + 22} Q12 {y + 10} 12 {y - 6} Q8 {y + 2} 0 {y + 1} Q-8 {y + 2} -12 {y - 6} Z", colour)
     return p(f"M-12 {y - 6} Q-11 {y + 6} 0 {y + 8} Q11 {y + 6} 12 {y - 6} Q8 {y + 1} 0 {y} Q-8 {y + 1} -12 {y - 6} Z", colour)
 
 
 def moustache(colour, y=-59):
+    colour = hair_colour(colour)
     return p(f"M0 {y - 1} Q-6 {y - 3} -9 {y + 2} Q-4 {y + 1} 0 {y + 1} Q4 {y + 1} 9 {y + 2} Q6 {y - 3} 0 {y - 1} Z", colour)
 
 
@@ -1132,7 +1197,13 @@ def layout(members):
     return [(members[1], 44, 0.98), (members[2], 176, 0.98), (members[0], 110, 1.08)]
 
 
+def appearances(n, v):
+    """How many portraits before party n already showed visitor v."""
+    return sum(1 for m in range(n) for w in PARTIES[m][2] if (w[0] if isinstance(w, tuple) else w) == v)
+
+
 def portrait(n):
+    global VARIANT
     kind, motif, members = PARTIES[n]
     bg, accent = BACKDROPS[kind]
     s = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">\n'
@@ -1140,7 +1211,9 @@ def portrait(n):
     s += bg(motif)
     for v, x, scale in layout(members):
         v, prop = v if isinstance(v, tuple) else (v, None)
+        VARIANT = appearances(n, v)
         s += figure(FIGURES[v](prop) if prop else FIGURES[v](), x, scale * SIZE.get(v, 1.0))
+        VARIANT = 0
     s += frame(accent)
     return s + "</svg>\n"
 
