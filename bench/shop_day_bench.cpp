@@ -33,6 +33,7 @@ THeadlessPlatform* startClickingGame() {
   THeadlessPlatform* hp = p.get();
   installPlatform(std::move(p));
   hp->createWindow("bench", 0, 0, kClientWidth, kClientHeight);
+  hp->setKeepFrames(false);  // nobody reads a frame here
   installAudio(makeSilentAudio());
   running = true;
   back_picture = TPicture(kClientWidth, kClientHeight);

@@ -27,6 +27,21 @@ void drawSlidePart(const TPicture& pic, TPicture& target, int32_t direction, TRe
   }
 }
 
+// The part of rect the new picture leaves uncovered when it still has m pixels to travel,
+// for a picture of rect's own size.
+TRect uncoveredPart(int32_t direction, TRect rect, int32_t m) {
+  switch (direction) {
+    case 0:
+      return {rect.left, rect.bottom - m, rect.right, rect.bottom};
+    case 1:
+      return {rect.left, rect.top, rect.right, rect.top + m};
+    case 2:
+      return {rect.right - m, rect.top, rect.right, rect.bottom};
+    default:
+      return {rect.left, rect.top, rect.left + m, rect.bottom};
+  }
+}
+
 }  // namespace
 
 void bm_slideDraw(const TPicture& new_picture, TPicture& target, int32_t direction, int32_t steps,
@@ -40,9 +55,22 @@ void bm_slideDraw(const TPicture& new_picture, TPicture& target, int32_t directi
   const TRect whole_kept{0, 0, kept.width(), kept.height()};
   const int32_t travel = direction <= 1 ? new_picture.height() : new_picture.width();
 
+  // A picture of rect's size inside the target covers all of rect but the strip still to come:
+  // only that strip needs the old picture again.
+  const bool exact = &new_picture != &target && new_picture.width() == rect.width() &&
+                     new_picture.height() == rect.height() && rect.left >= 0 && rect.top >= 0 &&
+                     rect.right <= target.width() && rect.bottom <= target.height();
   for (int32_t count = 0; count <= steps - 2; ++count) {
-    target.copyRect(rect, kept, whole_kept);
-    drawSlidePart(new_picture, target, direction, rect, (travel / steps) * (steps - 2 - count));
+    const int32_t m = (travel / steps) * (steps - 2 - count);
+    if (exact) {
+      const TRect strip = uncoveredPart(direction, rect, m);
+      target.copyRect(strip, kept,
+                      {strip.left - rect.left, strip.top - rect.top, strip.right - rect.left,
+                       strip.bottom - rect.top});
+    } else {
+      target.copyRect(rect, kept, whole_kept);
+    }
+    drawSlidePart(new_picture, target, direction, rect, m);
     presentPicture(target);
     if (!WaitTime(10) || !running) return;
   }

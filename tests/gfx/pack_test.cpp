@@ -186,6 +186,20 @@ TEST_F(PackTest, PictureEntriesDecodeAndOthersLeaveThePictureAlone) {
   EXPECT_EQ(messageTexts(), std::vector<std::string>{"ファイル数より引数の数が多いです。:5"});
 }
 
+TEST_F(PackTest, APackWrittenAgainDecodesItsNewPicture) {
+  const TPicture first = patternPicture(3, 2);
+  const TPicture second = solidPicture(3, 2, {9, 8, 7});
+  TPicture picture;
+  for (int32_t round = 0; round < 3; ++round) {
+    const TPicture& source = round % 2 == 0 ? first : second;
+    writePack(packBytes({{"pic.bmp", bmpBytes(source)}}));
+    ASSERT_TRUE(bm_picLoad(path, 0, picture));
+    EXPECT_EQ(picture.bytes(), source.bytes()) << round;
+    ASSERT_TRUE(bm_picLoad(path, 0, picture));  // the second read is the same picture
+    EXPECT_EQ(picture.bytes(), source.bytes()) << round;
+  }
+}
+
 // The screens' pack pictures: drawn in their own size at the point given, or not at all.
 TEST_F(PackTest, APackPictureIsDrawnAtItsPointOrNotAtAll) {
   const TPicture source = patternPicture(3, 2);

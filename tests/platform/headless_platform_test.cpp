@@ -70,6 +70,24 @@ TEST(HeadlessPlatform, EventsComeOutInOrderAndMoveThePointer) {
   EXPECT_FALSE(p.pollEvent(ev));
 }
 
+TEST(HeadlessPlatform, KeepsNoFrameWhenToldNobodyReadsOne) {
+  THeadlessPlatform p;
+  ASSERT_TRUE(p.createWindow("caption", 0, 0, 4, 2));
+  std::vector<uint8_t> frame(4 * 2 * 3, 7);
+  p.present(frame.data(), 4, 2);
+  p.setKeepFrames(false);
+  frame.assign(frame.size(), 9);
+  p.present(frame.data(), 4, 2);
+  EXPECT_EQ(p.presentCount(), 2u);
+  int32_t w = 0, h = 0;
+  EXPECT_EQ(p.presentedFrame(w, h), nullptr);
+  EXPECT_EQ(p.lastFrame()[0], 7);  // the copy kept before stays as it was
+  p.setKeepFrames(true);
+  p.present(frame.data(), 4, 2);
+  ASSERT_NE(p.presentedFrame(w, h), nullptr);
+  EXPECT_EQ(p.lastFrame()[0], 9);
+}
+
 TEST(HeadlessPlatform, KeepsWindowFrameAndMessageBoxes) {
   THeadlessPlatform p;
   ASSERT_TRUE(p.createWindow("caption", 100, 100, 4, 2));

@@ -43,7 +43,7 @@ void THeadlessPlatform::present(const uint8_t* rgb, int32_t w, int32_t h) {
   if (rgb == nullptr || w <= 0 || h <= 0) return;
   frame_w_ = w;
   frame_h_ = h;
-  frame_.assign(rgb, rgb + static_cast<size_t>(w) * h * 3);
+  if (keep_frames_) frame_.assign(rgb, rgb + static_cast<size_t>(w) * h * 3);
   ++present_count_;
 }
 

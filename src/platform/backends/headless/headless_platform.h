@@ -30,7 +30,7 @@ class THeadlessPlatform : public TPlatform {
   const uint8_t* presentedFrame(int32_t& w, int32_t& h) override {
     w = frame_w_;
     h = frame_h_;
-    return present_count_ > 0 ? frame_.data() : nullptr;
+    return present_count_ > 0 && keep_frames_ ? frame_.data() : nullptr;
   }
   void messageBox(const std::string& text_utf8, const std::string& caption_utf8) override;
   bool pointerInClient(int32_t& x, int32_t& y) override;
@@ -54,6 +54,12 @@ class THeadlessPlatform : public TPlatform {
     time_listener_ = std::move(listener);
   }
 
+  // On by default: every present keeps a copy of the frame for lastFrame() and
+  // presentedFrame(). A driver that never reads a frame (a benchmark) turns it off; presents are
+  // still counted, the sizes kept, and presentedFrame() answers nullptr.
+  void setKeepFrames(bool keep) { keep_frames_ = keep; }
+  bool keepFrames() const { return keep_frames_; }
+
   const std::vector<TRecordedMessage>& messages() const { return messages_; }
   void clearMessages() { messages_.clear(); }
   const std::vector<uint8_t>& lastFrame() const { return frame_; }
@@ -76,6 +82,7 @@ class THeadlessPlatform : public TPlatform {
   uint64_t seed_ = kDefaultClockSeed;
   int32_t pointer_x_ = -1, pointer_y_ = -1;
   bool window_open_ = false;
+  bool keep_frames_ = true;
   std::string caption_;
   int32_t left_ = 0, top_ = 0;
   int raise_count_ = 0;
