@@ -44,14 +44,20 @@ void TPicture::setPixel(int32_t x, int32_t y, TColor c) {
 
 void TPicture::fill(TRect r, TColor c) {
   r = clipTo(r, width_, height_);
-  for (int32_t y = r.top; y < r.bottom; ++y) {
-    uint8_t* p = row(y) + r.left * 3;
-    for (int32_t x = r.left; x < r.right; ++x, p += 3) {
-      p[0] = c.r;
-      p[1] = c.g;
-      p[2] = c.b;
+  if (r.width() <= 0 || r.height() <= 0) return;
+  const size_t bytes = static_cast<size_t>(r.width()) * 3;
+  // The first row pixel by pixel, the others copied from it: fills run on every frame.
+  uint8_t* first = row(r.top) + r.left * 3;
+  if (c.r == c.g && c.g == c.b) {
+    std::memset(first, c.r, bytes);
+  } else {
+    for (size_t i = 0; i < bytes; i += 3) {
+      first[i] = c.r;
+      first[i + 1] = c.g;
+      first[i + 2] = c.b;
     }
   }
+  for (int32_t y = r.top + 1; y < r.bottom; ++y) std::memcpy(row(y) + r.left * 3, first, bytes);
 }
 
 void TPicture::invert(TRect r) {

@@ -61,13 +61,20 @@ void restoreUnder(TRect figure) {
   }
 }
 
-// Six frames turning on the spot, facing `first` and `first + 1` by turns.
+// Six frames turning on the spot, facing `first` and `first + 1` by turns. After the first
+// frame puts the map back whole, only the map under the figure differs from it.
 bool turn(TFigure& figure, TRect at, int32_t first) {
+  const TRect under{std::max(at.left, kFloorMapArea.left), std::max(at.top, kFloorMapArea.top),
+                    std::min(at.right, kFloorMapArea.right),
+                    std::min(at.bottom, kFloorMapArea.bottom)};
   int32_t t = 0;
   for (int32_t i = 0; i < 6; ++i) {
     t = 1 - t;
     figure.select(first + t);
-    restoreMap(false);
+    if (i == 0)
+      restoreMap(false);
+    else if (under.width() > 0 && under.height() > 0)
+      back_picture.copyRect(under, base_picture, under);
     figure.lay(back_picture, at);
     presentPicture(back_picture);
     WaitTime(kTurnFrameMs);
