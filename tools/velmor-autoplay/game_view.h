@@ -12,6 +12,12 @@ struct TTarget {
   std::string label;  // UTF-8
 };
 
+struct TRoomView {
+  int32_t slot = 0;
+  int64_t left = 0, top = 0, width = 0, height = 0;
+  bool trap = false, box = false, monster = false;
+};
+
 class TGameView {
  public:
   explicit TGameView(const std::string& dump_line);
@@ -29,6 +35,10 @@ class TGameView {
   int64_t hutCount() const { return json_["hut"]["count"].number(); }
   // Rooms built on every floor.
   int64_t roomCount() const;
+  // The rooms built on floor `floor`, in slot order.
+  std::vector<TRoomView> rooms(size_t floor) const;
+  // Everything of one kind of stock ("traps", "boxes", "items") counted together.
+  int64_t stockTotal(const std::string& kind) const;
   bool inBattle() const { return !json_["battle"].isNull(); }
   bool inRaid() const { return !json_["raid"].isNull(); }
   std::string raidStep() const { return json_["raid"]["step_name"].text(); }

@@ -33,8 +33,8 @@ std::string TPlannedStrategy::onMenu(const TGameView& view) {
   if (view.stateName() == "day_menu")
     while (!plan_.empty() && !view.offers(plan_.front())) plan_.pop_front();
   while (!plan_.empty()) {
-    if (view.offers(plan_.front())) {
-      std::string label = plan_.front();
+    const std::string label = resolve(view, plan_.front());
+    if (!label.empty()) {
       plan_.pop_front();
       misses_ = 0;
       return label;
@@ -44,6 +44,16 @@ std::string TPlannedStrategy::onMenu(const TGameView& view) {
     misses_ = 0;
   }
   return unplanned(view);
+}
+
+std::string TPlannedStrategy::resolve(const TGameView& view, const std::string& step) {
+  if (step != kFirstGoods && step != kLastGoods) return view.offers(step) ? step : std::string();
+  std::string pick;
+  for (const TTarget& t : view.targets()) {
+    if (t.label == backLabel(view)) continue;
+    if (pick.empty() || step == kLastGoods) pick = t.label;
+  }
+  return pick;
 }
 
 std::string TPlannedStrategy::unplanned(const TGameView& view) {

@@ -7,6 +7,11 @@
 
 #include "strategy.h"
 
+// Plan steps that stand for the first or the last entry of a list (goods, grounds, monsters),
+// its way back aside; the trader lists his goods from the cheapest up.
+inline const std::string kFirstGoods = "@first";
+inline const std::string kLastGoods = "@last";
+
 class TPlannedStrategy : public TStrategy {
  public:
   std::string onMenu(const TGameView& view) override;
@@ -24,6 +29,9 @@ class TPlannedStrategy : public TStrategy {
   virtual std::string unplanned(const TGameView& view);
 
  private:
+  // The label `step` stands for on this menu; empty when it offers none.
+  static std::string resolve(const TGameView& view, const std::string& step);
+
   std::deque<std::string> plan_;
   int32_t misses_ = 0;
 };
