@@ -26,6 +26,37 @@ std::vector<std::string> fieldsOf(const std::string& line) {
   return fields;
 }
 
+// Whether every tag of `svg` is closed in order, and it is one <svg> element.
+bool wellFormed(const std::string& svg) {
+  std::vector<std::string> open;
+  size_t at = svg.find("<svg");
+  if (at == std::string::npos) return false;
+  for (; at != std::string::npos; at = svg.find('<', at + 1)) {
+    const size_t end = svg.find('>', at);
+    if (end == std::string::npos) return false;
+    const std::string tag = svg.substr(at + 1, end - at - 1);
+    if (tag.empty()) return false;
+    if (tag.back() == '/') continue;
+    const std::string name =
+        tag.substr(tag[0] == '/' ? 1 : 0, tag.find_first_of(" \n") - (tag[0] == '/' ? 1 : 0));
+    if (tag[0] != '/') {
+      open.push_back(name);
+    } else if (open.empty() || open.back() != name) {
+      return false;
+    } else {
+      open.pop_back();
+      if (open.empty()) return svg.find('<', end) == std::string::npos;
+    }
+  }
+  return false;
+}
+
+size_t count(const std::string& text, const std::string& what) {
+  size_t n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
 class AutoplayTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -79,14 +110,41 @@ class AutoplayTest : public ::testing::Test {
   TTempFolder tmp;
 };
 
-TEST_F(AutoplayTest, IdlePlaysDayByDayAndRepeatsItsSeed) {
-  const std::string first = play("idle");
+TEST_F(AutoplayTest, IdlePlaysDayByDayRepeatsItsSeedAndPlotsTheGame) {
+  const std::string first = play("idle", "--plot '" + tmp.file("curves.svg") + "'");
   expectDailyRows(first, "idle");
   EXPECT_EQ(play("idle"), first);
+  std::ifstream in(tmp.file("curves.svg"), std::ios::binary);
+  std::stringstream svg;
+  svg << in.rdbuf();
+  EXPECT_TRUE(wellFormed(svg.str()));
+  EXPECT_EQ(count(svg.str(), "<polyline"), 4u);
 }
 
 TEST_F(AutoplayTest, CarefulPlaysDayByDay) { expectDailyRows(play("careful"), "careful"); }
 
 TEST_F(AutoplayTest, GreedyPlaysDayByDay) { expectDailyRows(play("greedy"), "greedy"); }
+
+TEST(AutoplayPlot, OnePolylinePerGameAndSeriesInAWellFormedSvg) {
+  std::vector<TPlottedGame> games(3);
+  for (size_t g = 0; g < games.size(); ++g) {
+    games[g].seed = g + 1;
+    for (int64_t d = 0; d < 5 + static_cast<int64_t>(g); ++d) {
+      TDayRow r;
+      r.day = d;
+      r.money = 300 - d * 40;
+      r.reputation = d;
+      r.anger = d * 3;
+      r.stage = d / 2;
+      games[g].rows.push_back(r);
+    }
+  }
+  const std::string svg = plotSvg(games);
+  EXPECT_TRUE(wellFormed(svg)) << svg;
+  EXPECT_EQ(count(svg, "<polyline"), games.size() * 4);
+  for (const char* series : {">money<", ">reputation<", ">anger<", ">stage<"})
+    EXPECT_EQ(count(svg, series), 1u) << series;
+  EXPECT_EQ(count(svg, "data-seed=\"3\""), 4u);
+}
 
 }  // namespace
