@@ -11,9 +11,10 @@ namespace {
 // the top left cell); each is linked by a corridor to the one before it.
 constexpr std::array<std::array<int32_t, 2>, 7> kRoomSpots{
     {{7, 2}, {13, 2}, {13, 8}, {7, 8}, {1, 8}, {1, 14}, {7, 14}}};
-constexpr int64_t kRoomMoney = 400;   // kept back before a new room is dug
-constexpr int64_t kStockMoney = 250;  // kept back before goods are bought
-constexpr int64_t kHuntSp = 2;        // points a hunt needs for two blows
+constexpr int64_t kRoomMoney = 400;      // kept back before a new room is dug
+constexpr int64_t kStockMoney = 150;     // kept back before goods are bought
+constexpr int64_t kTreasureMoney = 300;  // treasures cost about half of that
+constexpr int64_t kHuntSp = 2;           // points a hunt needs for two blows
 
 std::string cell(int64_t column, int64_t row) {
   return "c" + std::to_string(column) + " r" + std::to_string(row);
@@ -46,7 +47,8 @@ class TCarefulStrategy : public TPlannedStrategy {
   }
 
  private:
-  // The cheapest of what the rooms after the first still lack and the stock does not hold.
+  // The cheapest of what the rooms after the first still lack and the stock does not hold, one
+  // piece a day so that the month's bills can still be paid.
   void planStock(const TGameView& v, const std::vector<TRoomView>& rooms) {
     int64_t no_trap = 0, no_box = 0;
     for (size_t i = 1; i < rooms.size(); ++i) {
@@ -55,13 +57,9 @@ class TCarefulStrategy : public TPlannedStrategy {
     }
     const bool trap = v.stockTotal("traps") < no_trap;
     const bool box = v.stockTotal("boxes") < no_box;
-    const bool treasure = v.stockTotal("items") < no_box;
+    const bool treasure = v.stockTotal("items") < no_box && v.hero("money") >= kTreasureMoney;
     if (!trap && !box && !treasure) return;
-    plan({kTrader});
-    if (trap) plan({"罠を買う", kFirstGoods});
-    if (box) plan({"宝箱を買う", kFirstGoods});
-    if (treasure) plan({"お宝を買う", kFirstGoods});
-    plan({"帰る。"});
+    plan({kTrader, trap ? "罠を買う" : box ? "宝箱を買う" : "お宝を買う", kFirstGoods, "帰る。"});
   }
 
   void planRoom(const TRoomView& last, const std::array<int32_t, 2>& spot) {
