@@ -102,9 +102,8 @@ class AutoplayTest : public ::testing::Test {
       EXPECT_EQ(std::stoll(f[2]), day) << line;
       ++day;
     }
-    EXPECT_EQ(day, kDays + 1) << csv;
-    EXPECT_EQ(summary, "# " + strategy + " seed 7: day_cap on day " + std::to_string(kDays + 1))
-        << csv;
+    EXPECT_EQ(day, kDays) << csv;
+    EXPECT_EQ(summary, "# " + strategy + " seed 7: day_cap on day " + std::to_string(kDays)) << csv;
   }
 
   TTempFolder tmp;

@@ -70,7 +70,7 @@ class TGameRun {
       row_.raids.clear();
       row_.visitors = 0;
       waits_today_ = 0;
-      if (row_.day > options_.max_days) return "day_cap";
+      if (row_.day >= options_.max_days) return "day_cap";
       strategy_.newDay(v);
     }
     if (++waits_today_ > options_.waits_per_day) return "stuck";
