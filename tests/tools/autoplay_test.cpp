@@ -1,0 +1,149 @@
+// The balance player: a short game per strategy on a fixed seed, its CSV (one row a day, the
+// right columns, the same twice for one seed) and its plot.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "plot_svg.h"
+#include "tools/temp_folder.h"
+
+namespace {
+
+constexpr int kDays = 3;
+
+std::vector<std::string> fieldsOf(const std::string& line) {
+  std::vector<std::string> fields;
+  std::stringstream in(line);
+  std::string f;
+  while (std::getline(in, f, ',')) fields.push_back(f);
+  if (!line.empty() && line.back() == ',') fields.emplace_back();
+  return fields;
+}
+
+// Whether every tag of `svg` is closed in order, and it is one <svg> element.
+bool wellFormed(const std::string& svg) {
+  std::vector<std::string> open;
+  size_t at = svg.find("<svg");
+  if (at == std::string::npos) return false;
+  for (; at != std::string::npos; at = svg.find('<', at + 1)) {
+    const size_t end = svg.find('>', at);
+    if (end == std::string::npos) return false;
+    const std::string tag = svg.substr(at + 1, end - at - 1);
+    if (tag.empty()) return false;
+    if (tag.back() == '/') continue;
+    const std::string name =
+        tag.substr(tag[0] == '/' ? 1 : 0, tag.find_first_of(" \n") - (tag[0] == '/' ? 1 : 0));
+    if (tag[0] != '/') {
+      open.push_back(name);
+    } else if (open.empty() || open.back() != name) {
+      return false;
+    } else {
+      open.pop_back();
+      if (open.empty()) return svg.find('<', end) == std::string::npos;
+    }
+  }
+  return false;
+}
+
+size_t count(const std::string& text, const std::string& what) {
+  size_t n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+class AutoplayTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directory_symlink(std::string(VELMOR_GAME_DIR) + "/data",
+                                              tmp.file("data"));
+  }
+
+  // Plays `strategy` on seed 7 for kDays days; the CSV it wrote, empty when it failed.
+  std::string play(const std::string& strategy, const std::string& extra = {}) {
+    const std::string csv = tmp.file(strategy + ".csv");
+    const std::string cmd = std::string("'") + VELMOR_AUTOPLAY_BIN + "' --strategy " + strategy +
+                            " --seeds 7 --max-days " + std::to_string(kDays) + " --game-dir '" +
+                            tmp.path() + "' --runner '" + VELMOR_RUN_BIN + "' --csv '" + csv +
+                            "' " + extra + " 2>&1";
+    const int status = std::system(cmd.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << cmd;
+    std::ifstream in(csv, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+  // Checks one day a row, in order, with every column, and the summary at the end.
+  static void expectDailyRows(const std::string& csv, const std::string& strategy) {
+    std::stringstream in(csv);
+    std::string line;
+    ASSERT_TRUE(std::getline(in, line));
+    const std::vector<std::string> header = fieldsOf(line);
+    ASSERT_EQ(header.size(), 12u) << line;
+    EXPECT_EQ(header[2], "day");
+    EXPECT_EQ(header[4], "money");
+    int64_t day = 0;
+    std::string summary;
+    while (std::getline(in, line)) {
+      if (line.rfind("# ", 0) == 0) {
+        summary = line;
+        continue;
+      }
+      const std::vector<std::string> f = fieldsOf(line);
+      ASSERT_EQ(f.size(), header.size()) << line;
+      EXPECT_EQ(f[0], strategy);
+      EXPECT_EQ(f[1], "7");
+      EXPECT_EQ(std::stoll(f[2]), day) << line;
+      ++day;
+    }
+    EXPECT_EQ(day, kDays) << csv;
+    EXPECT_EQ(summary, "# " + strategy + " seed 7: day_cap on day " + std::to_string(kDays)) << csv;
+  }
+
+  TTempFolder tmp;
+};
+
+TEST_F(AutoplayTest, IdlePlaysDayByDayRepeatsItsSeedAndPlotsTheGame) {
+  const std::string first = play("idle", "--plot '" + tmp.file("curves.svg") + "'");
+  expectDailyRows(first, "idle");
+  EXPECT_EQ(play("idle"), first);
+  std::ifstream in(tmp.file("curves.svg"), std::ios::binary);
+  std::stringstream svg;
+  svg << in.rdbuf();
+  EXPECT_TRUE(wellFormed(svg.str()));
+  EXPECT_EQ(count(svg.str(), "<polyline"), 4u);
+}
+
+TEST_F(AutoplayTest, CarefulPlaysDayByDay) { expectDailyRows(play("careful"), "careful"); }
+
+TEST_F(AutoplayTest, GreedyPlaysDayByDay) { expectDailyRows(play("greedy"), "greedy"); }
+
+TEST(AutoplayPlot, OnePolylinePerGameAndSeriesInAWellFormedSvg) {
+  std::vector<TPlottedGame> games(3);
+  for (size_t g = 0; g < games.size(); ++g) {
+    games[g].seed = g + 1;
+    for (int64_t d = 0; d < 5 + static_cast<int64_t>(g); ++d) {
+      TDayRow r;
+      r.day = d;
+      r.money = 300 - d * 40;
+      r.reputation = d;
+      r.anger = d * 3;
+      r.stage = d / 2;
+      games[g].rows.push_back(r);
+    }
+  }
+  const std::string svg = plotSvg(games);
+  EXPECT_TRUE(wellFormed(svg)) << svg;
+  EXPECT_EQ(count(svg, "<polyline"), games.size() * 4);
+  for (const char* series : {">money<", ">reputation<", ">anger<", ">stage<"})
+    EXPECT_EQ(count(svg, series), 1u) << series;
+  EXPECT_EQ(count(svg, "data-seed=\"3\""), 4u);
+}
+
+}  // namespace

@@ -1,0 +1,160 @@
+#include "game_player.h"
+
+#include <iostream>
+
+#include "runner_child.h"
+
+namespace {
+
+const std::string kNewGame = "はじめから";
+
+std::string centre(const TTarget& t) {
+  return std::to_string((t.left + t.right) / 2) + " " + std::to_string((t.top + t.bottom) / 2);
+}
+
+bool terminalRaidStep(const std::string& step) {
+  return step == "wiped_out" || step == "returned" || step == "lost";
+}
+
+// The game over the title came back after, from the records the story check saw.
+std::string gameOverKind(const TGameView& last) {
+  if (last.hero("anger") >= 100) return "game_over_1";
+  if (last.hero("money") < 0) return "game_over_2";
+  if (last.hero("stage") == 17) return "game_over_3";
+  return "title";
+}
+
+class TGameRun {
+ public:
+  TGameRun(TStrategy& strategy, uint64_t seed, const TPlayOptions& options,
+           const std::function<void(const TDayRow&)>& on_day)
+      : strategy_(strategy), options_(options), on_day_(on_day) {
+    end_.seed = seed;
+    row_.seed = seed;
+    row_.day = -1;
+  }
+
+  TGameEnd play() {
+    if (!runner_.start(options_.runner_bin, options_.game_dir)) return finish("runner_failed");
+    runner_.send("seed " + std::to_string(end_.seed));
+    for (;;) {
+      runner_.send("wait-input");
+      runner_.send("dump -");
+      std::string line;
+      if (!runner_.readLine(line)) return finish("stuck");
+      if (line.empty() || line[0] != '{') return finish(started_ ? gameOverKind(last_) : "ended");
+      TGameView view(line);
+      if (!view.valid()) return finish("runner_failed");
+      if (options_.trace) trace(view);
+      const std::optional<std::string> how = step(view);
+      last_ = std::move(view);
+      if (how) return finish(*how);
+    }
+  }
+
+ private:
+  std::optional<std::string> step(const TGameView& v) {
+    const std::string& state = v.stateName();
+    if (state == "title_menu") {
+      if (started_) return gameOverKind(last_);
+      started_ = true;
+      click(v, kNewGame);
+      return std::nullopt;
+    }
+    if (state == "story_check" && v.hero("stage") == 16) return "ending";
+    noteRaid(v);
+    if (state == "day_menu" && v.hero("day") != row_.day) {
+      if (seen_day_) on_day_(rowOf(v));
+      seen_day_ = true;
+      row_.day = v.hero("day");
+      row_.raids.clear();
+      row_.visitors = 0;
+      waits_today_ = 0;
+      if (row_.day >= options_.max_days) return "day_cap";
+      strategy_.newDay(v);
+    }
+    if (++waits_today_ > options_.waits_per_day) return "stuck";
+    answer(v);
+    return std::nullopt;
+  }
+
+  TDayRow rowOf(const TGameView& v) {
+    TDayRow r = row_;
+    r.stage = v.hero("stage");
+    r.money = v.hero("money");
+    r.reputation = v.hero("reputation");
+    r.anger = v.hero("anger");
+    r.level = v.hero("level");
+    r.huts = v.hutCount();
+    r.rooms = v.roomCount();
+    return r;
+  }
+
+  void noteRaid(const TGameView& v) {
+    if (v.visitsToday() > row_.visitors) row_.visitors = v.visitsToday();
+    if (!v.inRaid()) {
+      in_raid_ = false;
+      return;
+    }
+    if (!in_raid_) row_.raids.push_back("unfinished");
+    in_raid_ = true;
+    if (terminalRaidStep(v.raidStep())) row_.raids.back() = v.raidStep();
+  }
+
+  void answer(const TGameView& v) {
+    const std::string& kind = v.waitKind();
+    if (kind == "menu" || kind == "map_pick") {
+      const std::string label = v.inBattle() ? strategy_.battleCommand(v) : strategy_.onMenu(v);
+      if (!label.empty() && click(v, label)) return;
+      runner_.send("click 400 300 right");
+      return;
+    }
+    if (v.targets().empty()) {
+      runner_.send("click 400 300");
+      return;
+    }
+    const size_t row = kind == "scene_choice" ? strategy_.onChoice(v) : 0;
+    runner_.send("click " + centre(v.targets()[row < v.targets().size() ? row : 0]));
+  }
+
+  bool click(const TGameView& v, const std::string& label) {
+    const std::optional<TTarget> t = v.target(label);
+    if (!t) return false;
+    runner_.send("click " + centre(*t));
+    return true;
+  }
+
+  void trace(const TGameView& v) {
+    std::cerr << "[" << end_.seed << "] day " << v.hero("day") << " " << v.stateName() << " "
+              << v.waitKind() << " '" << v.waitText() << "':";
+    for (const TTarget& t : v.targets()) std::cerr << " |" << t.label;
+    std::cerr << "\n";
+  }
+
+  TGameEnd finish(const std::string& how) {
+    runner_.send("close");
+    runner_.finish();
+    end_.how = how;
+    end_.day = last_.valid() ? last_.hero("day") : 0;
+    if (how == "stuck" && last_.valid()) end_.state = last_.stateName();
+    return end_;
+  }
+
+  TStrategy& strategy_;
+  const TPlayOptions& options_;
+  const std::function<void(const TDayRow&)>& on_day_;
+  TRunnerChild runner_;
+  TGameView last_{""};
+  TDayRow row_;
+  TGameEnd end_;
+  bool started_ = false, seen_day_ = false, in_raid_ = false;
+  int32_t waits_today_ = 0;
+};
+
+}  // namespace
+
+TGameEnd playGame(TStrategy& strategy, uint64_t seed, const TPlayOptions& options,
+                  const std::function<void(const TDayRow&)>& on_day) {
+  TGameRun run(strategy, seed, options, on_day);
+  return run.play();
+}

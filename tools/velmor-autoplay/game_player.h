@@ -1,0 +1,20 @@
+#pragma once
+// Plays one game from the title on through the runner: it reads the dump of every wait, asks
+// the strategy about menus, clicks everything else on, and records a row at each new day.
+#include <functional>
+#include <string>
+
+#include "day_row.h"
+#include "strategy.h"
+
+struct TPlayOptions {
+  std::string runner_bin;
+  std::string game_dir;
+  int64_t max_days = 400;
+  // Waits without a new day before the game counts as stuck in a loop of menus.
+  int32_t waits_per_day = 4000;
+  bool trace = false;  // every wait on stderr
+};
+
+TGameEnd playGame(TStrategy& strategy, uint64_t seed, const TPlayOptions& options,
+                  const std::function<void(const TDayRow&)>& on_day);

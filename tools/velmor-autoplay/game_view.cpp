@@ -1,0 +1,50 @@
+#include "game_view.h"
+
+TGameView::TGameView(const std::string& dump_line) : json_(TJsonValue::parse(dump_line)) {
+  const TJsonValue& list = json_["input"]["targets"];
+  for (size_t i = 0; i < list.size(); ++i) {
+    const TJsonValue& t = list.at(i);
+    const TJsonValue& r = t["rect"];
+    targets_.push_back({static_cast<int32_t>(r.at(0).number()),
+                        static_cast<int32_t>(r.at(1).number()),
+                        static_cast<int32_t>(r.at(2).number()),
+                        static_cast<int32_t>(r.at(3).number()), t["label"].text()});
+  }
+}
+
+std::optional<TTarget> TGameView::target(const std::string& label) const {
+  for (const TTarget& t : targets_)
+    if (t.label == label) return t;
+  return std::nullopt;
+}
+
+int64_t TGameView::roomCount() const {
+  const TJsonValue& floors = json_["dungeon"]["rooms"];
+  int64_t n = 0;
+  for (size_t f = 0; f < floors.size(); ++f)
+    for (size_t r = 0; r < floors.at(f).size(); ++r)
+      if (floors.at(f).at(r)["width"].number() > 0) ++n;
+  return n;
+}
+
+std::vector<TRoomView> TGameView::rooms(size_t floor) const {
+  constexpr int64_t kNone = 255;
+  std::vector<TRoomView> out;
+  const TJsonValue& list = json_["dungeon"]["rooms"].at(floor);
+  for (size_t r = 0; r < list.size(); ++r) {
+    const TJsonValue& room = list.at(r);
+    if (room["width"].number() <= 0) continue;
+    out.push_back({static_cast<int32_t>(r), room["left"].number(), room["top"].number(),
+                   room["width"].number(), room["height"].number(),
+                   room["trap"].number(kNone) != kNone, room["box"].number(kNone) != kNone,
+                   room["monster"].number(kNone) != kNone});
+  }
+  return out;
+}
+
+int64_t TGameView::stockTotal(const std::string& kind) const {
+  const TJsonValue& list = json_["stock"][kind];
+  int64_t n = 0;
+  for (size_t i = 0; i < list.size(); ++i) n += list.at(i).number();
+  return n;
+}

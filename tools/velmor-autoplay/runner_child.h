@@ -1,0 +1,28 @@
+#pragma once
+// velmor-run as a child process on "--script -": one game per process, so that every game
+// starts from the program's own start-up with nothing left over from the one before.
+#include <sys/types.h>
+
+#include <cstdio>
+#include <string>
+
+class TRunnerChild {
+ public:
+  TRunnerChild() = default;
+  ~TRunnerChild();
+  TRunnerChild(const TRunnerChild&) = delete;
+  TRunnerChild& operator=(const TRunnerChild&) = delete;
+
+  // Starts `runner_bin` on game folder `game_dir`; its standard error is dropped.
+  bool start(const std::string& runner_bin, const std::string& game_dir);
+  void send(const std::string& line);
+  // One line of its standard output; false once it ended.
+  bool readLine(std::string& line);
+  // Closes its input and waits for it; its exit code, -1 when it did not exit.
+  int finish();
+
+ private:
+  pid_t pid_ = -1;
+  FILE* in_ = nullptr;
+  FILE* out_ = nullptr;
+};
