@@ -113,7 +113,7 @@ class TOutOfTown {
     if (!d_.choose("戻る") || !d_.choose("帰る")) return "leaving the mentor";
 
     if (!d_.choose("モンスターの捕獲")) return "the day menu before the capture";
-    if (!d_.choose("町外れの草原")) return "the ground list";
+    if (!d_.choose("街はずれの草原")) return "the ground list";
     out["capture"] = d_.fight(keepOneSp);
     if (out["capture"].empty()) return "the capture's battle";
     d_.send("click 400 300");
