@@ -11,59 +11,14 @@
 #include <string>
 
 #include "flow/main_states.h"
-#include "flow/runner_fixture.h"
-#include "flow/runner_pipe.h"
+#include "flow/play_fixture.h"
 #include "platform/files.h"
 #include "state/save_file.h"
 
 namespace {
 
-class ConstructionPlayTest : public RunFolderTest {
+class ConstructionPlayTest : public TPlayTest {
  protected:
-  // The next wait's dump.
-  std::string next() {
-    runner.send("wait-input");
-    runner.send("dump -");
-    std::string json;
-    runner.readLine(json);
-    return json;
-  }
-  static bool offers(const std::string& json, const std::string& label) {
-    return json.find("\"label\":\"" + label + "\"") != std::string::npos;
-  }
-  static std::string centreOf(const std::string& json, const std::string& label) {
-    const size_t at = json.find("\"label\":\"" + label + "\"");
-    const size_t r = json.rfind("\"rect\":[", at);
-    int l = 0, t = 0, rr = 0, b = 0;
-    std::sscanf(json.c_str() + r + 8, "%d,%d,%d,%d", &l, &t, &rr, &b);
-    return std::to_string((l + rr) / 2) + " " + std::to_string((t + b) / 2);
-  }
-  // Clicks scene pages and messages away until the entry shows, then clicks it.
-  void choose(const std::string& label) {
-    for (int i = 0; i < 40; ++i) {
-      last = next();
-      if (offers(last, label)) {
-        runner.send("click " + centreOf(last, label));
-        return;
-      }
-      ASSERT_EQ(last.find("\"kind\":\"menu\""), std::string::npos)
-          << "a menu without " << label << ": " << last.substr(0, 600);
-      ASSERT_EQ(last.find("\"kind\":\"map_pick\""), std::string::npos) << label;
-      runner.send("click 400 300");
-    }
-    FAIL() << "no " << label;
-  }
-  // The message that the last choice showed, clicked away.
-  std::string message() {
-    last = next();
-    EXPECT_NE(last.find("\"kind\":\"message_click\""), std::string::npos) << last.substr(0, 400);
-    runner.send("click 400 300");
-    return last;
-  }
-  void shotNow(const std::string& file) {
-    runner.send("wait-ms 20");
-    runner.send("shot " + file);
-  }
   int tool(const std::string& args, std::string* out) {
     const std::string bin =
         (std::filesystem::path(VELMOR_RUN_BIN).parent_path() / "velmor-dungeon").string();
@@ -82,25 +37,12 @@ class ConstructionPlayTest : public RunFolderTest {
     const size_t end = json.find(",\"hut\":", at);
     return json.substr(at, end - at);
   }
-
-  TRunnerPipe runner;
-  std::string last;
 };
 
 TEST_F(ConstructionPlayTest, BuildSaveContinueAndCheck) {
   std::string out;
   ASSERT_EQ(runScript("new_game_to_save.txt", &out), 0) << out;
-  // The day's money: what the shop days of a later build would earn.
-  {
-    std::vector<uint8_t> bytes;
-    ASSERT_TRUE(readWholeFile((dir / "save0.dat").string(), bytes));
-    TSaveRecords r;
-    std::string why;
-    ASSERT_TRUE(parseSaveImage(bytes, r, &why)) << why;
-    r.hero.money = 3000;
-    const std::vector<uint8_t> image = saveImageOf(r);
-    ASSERT_TRUE(writeFileAtomic((dir / "save0.dat").string(), image));
-  }
+  ASSERT_NO_FATAL_FAILURE(giveSlot0Money(3000));
 
   ASSERT_TRUE(runner.start(dir.string(), (dir / "stderr.txt").string()));
   runner.send("seed 7");

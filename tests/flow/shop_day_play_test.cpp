@@ -11,61 +11,17 @@
 #include <string>
 
 #include "flow/main_states.h"
-#include "flow/runner_fixture.h"
-#include "flow/runner_pipe.h"
+#include "flow/play_fixture.h"
 #include "platform/files.h"
 #include "state/save_file.h"
 
 namespace {
 
-class ShopDayPlayTest : public RunFolderTest {
+class ShopDayPlayTest : public TPlayTest {
  protected:
-  std::string next() {
-    runner.send("wait-input");
-    runner.send("dump -");
-    std::string json;
-    runner.readLine(json);
-    if (log) log << json << "\n";
-    return json;
-  }
-  static bool offers(const std::string& json, const std::string& label) {
-    return json.find("\"label\":\"" + label + "\"") != std::string::npos;
-  }
-  static std::string centreOf(const std::string& json, const std::string& label) {
-    const size_t at = json.find("\"label\":\"" + label + "\"");
-    const size_t r = json.rfind("\"rect\":[", at);
-    int l = 0, t = 0, rr = 0, b = 0;
-    std::sscanf(json.c_str() + r + 8, "%d,%d,%d,%d", &l, &t, &rr, &b);
-    return std::to_string((l + rr) / 2) + " " + std::to_string((t + b) / 2);
-  }
   static int state(const std::string& json) {
     return static_cast<int>(jsonNumber(json, "", "main_state"));
   }
-  void choose(const std::string& label) {
-    for (int i = 0; i < 40; ++i) {
-      last = next();
-      if (offers(last, label)) {
-        runner.send("click " + centreOf(last, label));
-        return;
-      }
-      ASSERT_EQ(last.find("\"kind\":\"menu\""), std::string::npos)
-          << "a menu without " << label << ": " << last.substr(0, 600);
-      ASSERT_EQ(last.find("\"kind\":\"map_pick\""), std::string::npos) << label;
-      runner.send("click 400 300");
-    }
-    FAIL() << "no " << label;
-  }
-  std::string message() {
-    last = next();
-    EXPECT_NE(last.find("\"kind\":\"message_click\""), std::string::npos) << last.substr(0, 400);
-    runner.send("click 400 300");
-    return last;
-  }
-  void shotNow(const std::string& file) {
-    runner.send("wait-ms 20");
-    runner.send("shot " + file);
-  }
-
   // Plays from the shop's opening to the day menu: every visitor let in, every message and
   // scene clicked on; a raid that does not wait for a click is watched through dumps between
   // short steps of the virtual clock. With `shots`, the first raid is photographed.
@@ -143,9 +99,6 @@ class ShopDayPlayTest : public RunFolderTest {
     return at == std::string::npos ? INT64_MIN : jsonNumber(json.substr(at), "", "treasure");
   }
 
-  TRunnerPipe runner;
-  std::string last;
-  std::ofstream log;
   std::vector<std::string> raid_dumps;
   std::string day_end, month_end;
   bool walked = false, paused = false, reported = false;
@@ -155,18 +108,7 @@ TEST_F(ShopDayPlayTest, BuildOpenPlayTheDayAndTheMonth) {
   std::string out;
   ASSERT_EQ(runScript("new_game_to_save.txt", &out), 0) << out;
   log.open(dir / "dumps.txt");
-  // A new game's money does not pay for a trap, a treasure, a room and its corridor: the save
-  // is given what a few shop days would have earned, as the construction play does.
-  {
-    std::vector<uint8_t> bytes;
-    ASSERT_TRUE(readWholeFile((dir / "save0.dat").string(), bytes));
-    TSaveRecords r;
-    std::string why;
-    ASSERT_TRUE(parseSaveImage(bytes, r, &why)) << why;
-    r.hero.money = 3000;
-    const std::vector<uint8_t> image = saveImageOf(r);
-    ASSERT_TRUE(writeFileAtomic((dir / "save0.dat").string(), image));
-  }
+  ASSERT_NO_FATAL_FAILURE(giveSlot0Money(3000));
 
   ASSERT_TRUE(runner.start(dir.string(), (dir / "stderr.txt").string()));
   runner.send("seed 7");
