@@ -9,10 +9,11 @@ kept in art.md under "Sound levels".
 
 A developer's step, not the build's: it needs fluidsynth (apt-get install fluidsynth).
 
-    python3 content/tools/sound_levels.py [--keep DIR] [NAME ...]
+    python3 content/tools/sound_levels.py [--keep DIR] [--font SF2] [NAME ...]
 
 NAME limits the run to sources whose file name starts with it (e.g. 02-story). --keep writes
-the rendered WAV files into DIR to listen to them.
+the rendered WAV files into DIR to listen to them. --font measures with another soundfont
+than the one the game would pick (to compare two of them).
 """
 import argparse
 import os
@@ -72,9 +73,12 @@ def render_effect(recipe, wav):
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--keep", help="folder to keep the rendered WAV files in")
+    ap.add_argument("--font", help="the soundfont to play the tunes with")
     ap.add_argument("names", nargs="*")
     a = ap.parse_args()
-    font = soundfont()
+    font = os.path.realpath(a.font) if a.font else soundfont()
+    if not os.path.isfile(font):
+        sys.exit(f"no soundfont {a.font}")
     rows = []
     with tempfile.TemporaryDirectory() as tmp:
         out_dir = a.keep or tmp
