@@ -124,6 +124,21 @@ TEST_F(LintRules, EachRuleFailsOnItsBadPack) {
       {"a spare monster picture of another size", "pic_mons",
        [](auto& e) { e.push_back(picture(30, 100, 100)); },
        "/pic_mons.dat: entry 30 (30.bmp): monster picture is 100 x 100, it must be 150 x 200"},
+      {"a good that touches the canvas edge", "pic_trap",
+       [](auto& e) {
+         std::vector<uint8_t> rgb(100 * 100 * 3, 255);
+         for (int x = 30; x < 70; ++x) rgb[static_cast<size_t>(99 * 100 + x) * 3] = 0;
+         e[4].data = encodeBmp24(100, 100, rgb);
+       },
+       "/pic_trap.dat: entry 4 (4.bmp): trap picture draws at (30, 99), inside the white margin "
+       "of 3 pixels its whole drawing must keep from the edge"},
+      {"a good that comes one pixel too near the edge", "pic_item",
+       [](auto& e) {
+         std::vector<uint8_t> rgb(100 * 100 * 3, 255);
+         for (int y = 3; y < 97; ++y) rgb[static_cast<size_t>(y * 100 + 97) * 3 + 2] = 254;
+         e[7].data = encodeBmp24(100, 100, rgb);
+       },
+       "/pic_item.dat: entry 7 (7.bmp): treasure picture draws at (97, 3)"},
       {"a picture that is no BMP", "pic1", [](auto& e) { e[1].data = kWave; },
        "/pic1.dat: entry 1 (1.bmp): character picture: not a BMP file"},
       {"a sound the player cannot play", "sound2", [](auto& e) { e[3].name = "3.avi"; },

@@ -26,6 +26,19 @@ std::string expectation(const TPictureUse& u) {
   return sizeText(u.width, u.height);
 }
 
+// The first pixel of the margin, scanning row by row, that is not the white key; false when
+// the whole margin is white.
+bool marginPixel(const TDecodedImage& image, int margin, int& x, int& y) {
+  for (y = 0; y < image.height; ++y)
+    for (x = 0; x < image.width; ++x) {
+      if (x >= margin && x < image.width - margin && y >= margin && y < image.height - margin)
+        continue;
+      const uint8_t* px = &image.rgb[(static_cast<size_t>(y) * image.width + x) * 3];
+      if (px[0] != 255 || px[1] != 255 || px[2] != 255) return true;
+    }
+  return false;
+}
+
 void checkSize(const TLintedPack& p, const TPictureUse& u, int n, TLintReport& report) {
   // Decoded with the game's own reader, so what passes here is what the game can load.
   const std::vector<uint8_t>& bytes = p.entries[n].data;
@@ -40,6 +53,12 @@ void checkSize(const TLintedPack& p, const TPictureUse& u, int n, TLintReport& r
   if (!fits)
     p.reportEntry(report, n,
                   std::string(u.what) + " is " + sizeText(w, h) + ", it must be " + expectation(u));
+  int x = 0, y = 0;
+  if (u.margin > 0 && marginPixel(image, u.margin, x, y))
+    p.reportEntry(report, n,
+                  std::string(u.what) + " draws at (" + std::to_string(x) + ", " +
+                      std::to_string(y) + "), inside the white margin of " +
+                      std::to_string(u.margin) + " pixels its whole drawing must keep from the edge");
   // The manifest's own size must agree with the use too, so the sources say what the game needs.
   if (p.has_manifest)
     if (const TManifestEntry* e = findManifestEntry(p.manifest, n)) {
@@ -74,6 +93,10 @@ void checkReferences(const TLintInput& in, const TLintFacts& facts, TLintReport&
 
 }  // namespace
 
+// Goods are drawn whole on white at 100, 70 and 50 pixels; content/tools/goods_margin.py
+// fits a drawing that comes nearer the edge.
+constexpr int kGoodsMargin = 3;
+
 const std::vector<TPictureUse>& pictureUses() {
   static const std::vector<TPictureUse> uses = {
       {kPic1Pack, {0, 1, 2}, nullptr, 0, 200, 406, 0, false, "character picture"},
@@ -94,9 +117,12 @@ const std::vector<TPictureUse>& pictureUses() {
       {kPic3Pack, {17}, nullptr, 0, 60, 90, 5, false, "monster figure sheet"},
       {kPic3Pack, {18, 19, 20}, nullptr, 0, 60, 90, 8, false, "visitor figure sheet"},
       {kPicDmPack, {0, 1, 2, 3, 4}, nullptr, 0, 24, 24, 0, true, "map cell"},
-      {kPicBoxPack, {}, &TLintFacts::box_pictures, 0, 100, 100, 0, true, "treasure box picture"},
-      {kPicTrapPack, {}, &TLintFacts::trap_pictures, 0, 100, 100, 0, true, "trap picture"},
-      {kPicItemPack, {}, &TLintFacts::treasure_pictures, 0, 100, 100, 0, true, "treasure picture"},
+      {kPicBoxPack, {}, &TLintFacts::box_pictures, 0, 100, 100, 0, true, "treasure box picture",
+       kGoodsMargin},
+      {kPicTrapPack, {}, &TLintFacts::trap_pictures, 0, 100, 100, 0, true, "trap picture",
+       kGoodsMargin},
+      {kPicItemPack, {}, &TLintFacts::treasure_pictures, 0, 100, 100, 0, true, "treasure picture",
+       kGoodsMargin},
       {kPicMonsPack, {}, &TLintFacts::monster_pictures, 0, 150, 200, 0, true, "monster picture"},
       {kPicIpPack, {}, &TLintFacts::ruin_pictures, 0, 400, 300, 0, true, "ruin picture"},
       {kPicMpPack,

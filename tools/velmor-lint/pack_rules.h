@@ -1,7 +1,8 @@
 #pragma once
 // The picture-pack rules: every picture the game's code draws is present and has the size of
-// the rectangle it is drawn into (or, for the animation sheets, a whole frame grid), and every
-// pack entry that another file names exists.
+// the rectangle it is drawn into (or, for the animation sheets, a whole frame grid), the goods
+// keep a white margin all round their drawing, and every pack entry that another file names
+// exists.
 #include <set>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@ struct TPictureUse {
   int sheet_columns = 0;                      // > 0: a sheet of frames from (1, 1), this many used
   bool whole_pack = false;                    // every entry of the pack has this use
   const char* what = "";
+  int margin = 0;                             // > 0: this many rows and columns at every edge
+                                              // are the white key, so nothing is cut off
 };
 
 // The uses of every picture pack, as the game's code draws them.
