@@ -8,6 +8,7 @@ picture's lower edge); a portrait is the party's backdrop with its members side 
 leader in front. Portraits are not keyed, so every picture fills its whole canvas.
 """
 import os
+import re
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "pictures", "pic_party")
 INK = "#1f130b"
@@ -50,6 +51,8 @@ def shaded(d, fill, shade_d, shade):
 
 def torso(fill, shade, top=27, bottom=25, neck=None):
     """Shoulders and chest down past the lower edge; light from the upper left."""
+    if HIDES.get(WHO) != fill:  # a monster's bare hide changes with its head
+        fill, shade = garment(fill, shade)
     d = (f"M{-top} -36 Q{-top + 1} -48 -10 -50 L10 -50 Q{top - 1} -48 {top} -36 "
          f"L{bottom} 3 L{-bottom} 3 Z")
     s = f"M10 -50 Q{top - 1} -48 {top} -36 L{bottom} 3 L{bottom * 0.45:.1f} 3 Q{bottom * 0.55:.1f} -24 10 -50 Z"
@@ -76,6 +79,68 @@ MONSTER_TONES = {
 HAIRS = ["#1f130b", "#3a2418", "#5a3a20", "#8a5a30", "#6a2a1a", "#c98a2a", "#e0b850", "#6a6a72"]
 KEEP_HAIR = {"#e9e0c8", "#c4c4c8", "#fafaf6", "#1e1830"}  # the sage's white, the witch's and seer's black
 MARKS = ["freckles", "scar", "brows", "mole", "nick"]
+# What the person wears changes too: a garment (a torso, a hood) takes another pair of the same
+# ring, everyday cloth for everyday cloth, dark for dark, bright for bright; a hat, headband,
+# plume or feather takes another colour of the trim ring. Colours outside the rings (steel,
+# gold, skin, a priest's cream, a mage's teal) stay, so each kind keeps what marks it out.
+GARMENT_RINGS = [
+    [("#6e5a3c", "#54442c"), ("#4a4a5a", "#36364a"), ("#4e5644", "#3a4032"), ("#7a5a3a", "#5e4428"),
+     ("#5e3a1e", "#48290f"), ("#3e5428", "#2c3e1c"), ("#7a6644", "#5c4c32"), ("#5a6450", "#444c3a"),
+     ("#8a6a46", "#6e5236"), ("#5f7a36", "#3e5428"), ("#8a5a30", "#5e3a1e"), ("#6a4a30", "#4a3220"),
+     ("#5a3a4a", "#44283a"), ("#4a5a6a", "#36444f"), ("#8a4a2a", "#6a3420"), ("#7a7040", "#5c5430"),
+     ("#2e5a56", "#1f3e3b"), ("#7a2a22", "#561c16"), ("#2e4a7a", "#22365c"), ("#7a2a44", "#5a1e32")],
+    [("#26222e", "#18161e"), ("#2e2a38", "#1c1a24"), ("#2a3050", "#1e2440"), ("#2a2444", "#1e1830"),
+     ("#3a2a2a", "#281c1c"), ("#2a3428", "#1c241a"), ("#1e1830", "#141020")],
+    [("#c98a2a", "#9a6418"), ("#c8442c", "#9e2a1e"), ("#3f8f8a", "#2e6a66"), ("#8a4fb0", "#6a3a8a"),
+     ("#b8924a", "#8a6c34")],
+]
+TRIMS = ["#a01818", "#3e5e8a", "#5f7a36", "#c98a2a", "#6a2a44", "#5e7a8a", "#e8d2a0", "#2a3a6a",
+         "#8a5a30", "#e9e0c8", "#3f8f8a", "#3a3a48"]
+# Grown men among the visitors, who may wear a moustache, a goatee, stubble or a short beard the
+# next time they come (the women, the young and the faces already bearded or hidden do not).
+BEARDED = {11, 12, 17, 26, 28, 30, 31, 39}
+FACE_HAIR = ["moustache", "goatee", "stubble", "beard"]
+WHO = -1  # the visitor being drawn
+
+
+def garment(fill, shade):
+    """The garment pair this person wears instead of (fill, shade)."""
+    if not VARIANT:
+        return fill, shade
+    for ring in GARMENT_RINGS:
+        if (fill, shade) in ring:
+            i = ring.index((fill, shade))
+            j = (i + VARIANT * 5 + WHO * 3) % len(ring)
+            return ring[j if j != i else (j + 1) % len(ring)]
+    return fill, shade
+
+
+def trim(colour):
+    """The colour of a hat, headband, plume or feather on this person."""
+    if not VARIANT or colour not in TRIMS:
+        return colour
+    i = TRIMS.index(colour)
+    j = (i + VARIANT * 4 + WHO) % len(TRIMS)
+    return TRIMS[j if j != i else (j + 1) % len(TRIMS)]
+
+
+# The hide of each monster that changes from one visit to the next (the goblins, the kobold
+# and the orcs; the others keep theirs).
+HIDES = {0: "#6f8a3e", 3: "#6f8a3e", 1: "#8a5a30", 2: "#6f7a4c", 4: "#6f7a4c"}
+
+
+def reskin(markup, who):
+    """The figure's markup with every skin or fur colour, also of its neck, hands and ears,
+    turned into this person's, in one pass so that no colour is turned twice."""
+    if not VARIANT:
+        return markup
+    swap = {}
+    hide = HIDES.get(who)
+    pairs = [(hide, MONSTER_TONES[hide][0][1])] if hide else TONES
+    for skin, shade in pairs:
+        new_skin, new_shade = tone(skin, shade)
+        swap[skin], swap[shade] = new_skin, new_shade
+    return re.sub(r"#[0-9a-f]{6}\b", lambda m: swap.get(m.group(0), m.group(0)), markup)
 
 
 def tone(skin, shade):
@@ -95,6 +160,23 @@ def hair_colour(colour):
         return colour
     i = HAIRS.index(colour) if colour in HAIRS else len(colour)
     return HAIRS[(i + VARIANT * 3) % len(HAIRS)]
+
+
+def face_hair(cy):
+    """A grown man's moustache, goatee, stubble or short beard, another each time he comes."""
+    if not VARIANT or WHO not in BEARDED:
+        return ""
+    kind = FACE_HAIR[(VARIANT + WHO) % len(FACE_HAIR)]
+    colour = "#3a2418"  # moustache() and beard() turn it into this person's hair colour
+    y = cy + 6
+    if kind == "moustache":
+        return moustache(colour, y=y - 1)
+    if kind == "goatee":
+        return p(f"M-4 {y + 4} Q0 {y + 3} 4 {y + 4} L2 {y + 11} Q0 {y + 13} -2 {y + 11} Z", hair_colour(colour), ' stroke-width="1.5"')
+    if kind == "stubble":
+        return "".join(circ(x, y + 4 + (k % 3) * 2.2, 0.7, "#5a4a3a", ' stroke="none"')
+                       for k, x in enumerate((-9, -7, -5, -3, 3, 5, 7, 9, -6, 6, -2, 2)))
+    return beard(colour, y=y)
 
 
 def mark(rx, cy):
@@ -118,13 +200,12 @@ def mark(rx, cy):
 
 def head(skin, shade, rx=13, ry=14.5, cy=-64, ears=True):
     out = ""
-    skin, shade = tone(skin, shade)
     if ears:
         out += ell(-rx, cy + 1, 3, 4, skin) + ell(rx, cy + 1, 3, 4, shade)
     d = f"M{-rx} {cy} A{rx} {ry} 0 1 0 {rx} {cy} A{rx} {ry} 0 1 0 {-rx} {cy} Z"
     sd = (f"M{rx * 0.35:.1f} {cy - ry + 1.5} Q{rx} {cy - ry * 0.6:.1f} {rx} {cy} "
           f"Q{rx} {cy + ry * 0.8:.1f} {rx * 0.2:.1f} {cy + ry} Q{rx * 0.8:.1f} {cy:.1f} {rx * 0.35:.1f} {cy - ry + 1.5} Z")
-    return shaded(d, skin, sd, shade) + mark(rx, cy)  # (the ears in out are left off, as they always were)
+    return shaded(d, skin, sd, shade) + face_hair(cy) + mark(rx, cy)  # (the ears in out are left off, as they always were)
 
 
 def eyes(kind="dot", y=-65, dx=5, colour=INK):
@@ -172,6 +253,7 @@ def hand(x, y, skin, r=4.5):
 
 def hood(colour, shade, rim=None, cy=-64, point=False):
     """A hood over the head: draw it after the head; its rim frames the face."""
+    colour, shade = garment(colour, shade)
     top = -90 if point else -84
     outer = (f"M-18 {cy + 8} Q-21 {cy - 14} -8 {top + 4} Q0 {top - 2 if point else top} 8 {top + 4} "
              f"Q21 {cy - 14} 18 {cy + 8} L15 -46 L-15 -46 Z")
@@ -287,7 +369,7 @@ def f_suri():  # すり: a slim pickpocket, cap pulled low, a stolen purse dangl
     return (torso("#4a4a5a", "#36364a", top=23, bottom=21, neck=SKIN_S)
             + rod("M-10 -48 L12 -6", "#6a2a22", 3)
             + head(SKIN, SKIN_S) + eyes("narrow") + mouth("smirk")
-            + p("M-15 -68 Q-15 -84 0 -83 Q15 -84 15 -68 Z", "#3a3a48")
+            + p("M-15 -68 Q-15 -84 0 -83 Q15 -84 15 -68 Z", trim("#3a3a48"))
             + p("M-17 -68 L20 -68 L26 -64 L-15 -64 Z", "#2a2a36")
             + hand(-20, -30, SKIN)
             + line("M-20 -30 L-22 -20", INK, 1.5)
@@ -360,7 +442,7 @@ def f_gizoku():  # 義賊: a gallant thief in a green hood with a feather, tossi
             + head(SKIN, SKIN_S) + eyes("dot") + mouth("smile")
             + line("M-9 -71 L-2 -70 M9 -71 L2 -70", INK, 1.8)
             + hood("#5f7a36", "#3e5428", point=True)
-            + p("M12 -80 Q30 -96 26 -74 Z", "#a01818")
+            + p("M12 -80 Q30 -96 26 -74 Z", trim("#a01818"))
             + hand(22, -34, SKIN) + circ(26, -46, 4, "#f2b84b", ' stroke-width="1.5"'))
 
 
@@ -370,8 +452,8 @@ def f_kashira():  # 盗賊団の頭: the burly bandit chief: bandana, eyepatch, 
             + p("M-8 -50 L8 -50 L4 -30 L-4 -30 Z", TAN)
             + p("M-30 -18 L30 -18 L30 -11 L-30 -11 Z", "#3e2612")
             + head(TAN, TAN_S, rx=14, ry=15) + beard("#2a1a10")
-            + p("M-14 -68 Q-15 -84 0 -83 Q15 -84 14 -68 Z", "#a01818")
-            + p("M12 -74 L24 -78 L20 -68 Z", "#a01818")
+            + p("M-14 -68 Q-15 -84 0 -83 Q15 -84 14 -68 Z", trim("#a01818"))
+            + p("M12 -74 L24 -78 L20 -68 Z", trim("#a01818"))
             + circ(-8, -78, 1.6, "#f2b84b", ' stroke="none"') + circ(2, -80, 1.6, "#f2b84b", ' stroke="none"')
             + ell(-5, -64, 1.8, 2.3, INK) + p("M2 -68 L9 -68 L9 -62 L2 -62 Z", INK) + line("M-13 -72 L14 -60", INK, 1.5)
             + mouth("flat", y=-54)
@@ -436,8 +518,8 @@ def f_sanzoku_orc():  # 山賊オーク: an orc bandit in a red bandana, a butch
             + p("M-30 -32 L-10 -50 L-2 -50 L-24 -20 Z", "#5e3a1e")
             + head(ORC, ORC_S, rx=14, ry=14, ears=False)
             + p("M-14 -70 L-22 -76 L-14 -62 Z", ORC) + p("M14 -70 L22 -76 L14 -62 Z", ORC_S)
-            + p("M-14 -68 Q-15 -82 0 -82 Q15 -82 14 -68 Z", "#a01818")
-            + p("M-12 -72 L-22 -78 L-20 -68 Z", "#a01818")
+            + p("M-14 -68 Q-15 -82 0 -82 Q15 -82 14 -68 Z", trim("#a01818"))
+            + p("M-12 -72 L-22 -78 L-20 -68 Z", trim("#a01818"))
             + eyes("angry", y=-65, colour="#c8442c")
             + p("M-3 -62 L3 -62 L4 -58 L-4 -58 Z", ORC_S, ' stroke-width="1.5"')
             + line("M-7 -53 Q0 -50 7 -53", INK, 2)
@@ -454,7 +536,7 @@ def f_goblin_taicho():  # ゴブリン隊長: a goblin captain in a dented helme
             + goblin_head(cy=-62) + eyes("angry", y=-62) + mouth("grin", y=-53)
             + p("M-13 -66 Q-13 -82 0 -82 Q13 -82 13 -66 Z", "#8a8a92")
             + p("M-15 -66 L15 -66 L15 -63 L-15 -63 Z", "#6e6e78")
-            + p("M0 -82 Q6 -98 18 -96 Q10 -90 4 -82 Z", "#a01818")
+            + p("M0 -82 Q6 -98 18 -96 Q10 -90 4 -82 Z", trim("#a01818"))
             + hand(22, -30, GOB))
 
 
@@ -578,8 +660,8 @@ def f_kakedashi():  # 駆け出し剣士: a young swordsman in leather, red head
             + p("M-8 -50 L8 -50 L4 -38 L-4 -38 Z", "#e9e0c8")
             + belt("#3e2612", y=-16, w=24)
             + head(SKIN, SKIN_S) + hair("messy", "#6a4020")
-            + p("M-14 -77 L14 -77 L14 -72.5 L-14 -72.5 Z", "#a01818")
-            + p("M-14 -77 L-22 -73 L-20 -67 L-14 -72.5 Z", "#a01818")
+            + p("M-14 -77 L14 -77 L14 -72.5 L-14 -72.5 Z", trim("#a01818"))
+            + p("M-14 -77 L-22 -73 L-20 -67 L-14 -72.5 Z", trim("#a01818"))
             + eyes("dot") + mouth("grin")
             + hand(22, -30, SKIN))
 
@@ -605,8 +687,8 @@ def f_yumi():  # 弓使い: an archer in a green cap with a feather, bow in hand
             + torso("#3e5428", "#2c3e1c", top=24, bottom=22, neck=SKIN_S)
             + rod("M16 -48 L-14 -8", "#8a5a30", 2.5)
             + head(SKIN, SKIN_S) + hair("fringe", "#c9a24a")
-            + p("M-15 -70 Q-14 -84 2 -84 Q16 -82 16 -70 Q0 -76 -15 -70 Z", "#5f7a36")
-            + p("M12 -78 Q24 -92 30 -88 Q22 -82 14 -74 Z", "#a01818")
+            + p("M-15 -70 Q-14 -84 2 -84 Q16 -82 16 -70 Q0 -76 -15 -70 Z", trim("#5f7a36"))
+            + p("M12 -78 Q24 -92 30 -88 Q22 -82 14 -74 Z", trim("#a01818"))
             + eyes("dot") + mouth("smile")
             + line("M-30 -96 Q-10 -60 -30 -4", "#8a5a30", 3) + line("M-30 -96 Q-10 -60 -30 -4", INK, 1) + line("M-30 -96 L-30 -4", "#e8d2a0", 1)
             + hand(-21, -52, SKIN))
@@ -665,7 +747,7 @@ def f_yari():  # 槍の達人: the spear master: topknot, headband, a long spear
             + p("M-26 -18 L26 -18 L26 -12 L-26 -12 Z", "#a01818")
             + head(TAN, TAN_S) + hair("short", "#1f130b")
             + p("M-4 -80 Q0 -92 4 -80 Z", "#1f130b") + circ(0, -84, 3.5, "#1f130b")
-            + p("M-14 -72 L14 -72 L14 -68 L-14 -68 Z", "#e9e0c8")
+            + p("M-14 -72 L14 -72 L14 -68 L-14 -68 Z", trim("#e9e0c8"))
             + eyes("narrow") + mouth("flat")
             + hand(-10, -26, TAN) + hand(14, -56, TAN))
 
@@ -726,8 +808,8 @@ def f_chonin(prop="dumplings"):  # 見物の町人: a townsman out sightseeing: 
             + p("M-16 -36 L16 -36 L18 3 L-18 3 Z", "#e8d2a0")
             + line("M-16 -36 L-22 -48 M16 -36 L22 -48", "#e8d2a0", 2)
             + head(SKIN, SKIN_S) + hair("short", "#5a3a20")
-            + p("M-14 -70 Q-14 -82 0 -82 Q14 -82 14 -70 Z", "#5e7a8a")
-            + p("M-14 -72 L-22 -70 L-14 -67 Z", "#5e7a8a")
+            + p("M-14 -70 Q-14 -82 0 -82 Q14 -82 14 -70 Z", trim("#5e7a8a"))
+            + p("M-14 -72 L-22 -70 L-14 -67 Z", trim("#5e7a8a"))
             + eyes("closed") + mouth("grin") + blush()
             + held + hand(22, -28, SKIN))
 
@@ -743,8 +825,8 @@ def f_ginyu():  # 旅の吟遊詩人: a travelling bard in a plumed beret, playi
     return (torso("#7a2a44", "#5a1e32", top=24, bottom=22, neck=SKIN_S)
             + p("M-24 -40 L24 -40 L22 -34 L-22 -34 Z", "#c9a24a")
             + head(SKIN, SKIN_S) + hair("short", "#8a5a30")
-            + p("M-16 -70 Q-18 -82 0 -82 Q20 -82 18 -72 Z", "#3e5e8a")
-            + p("M10 -80 Q24 -98 32 -90 Q22 -86 14 -78 Z", "#e8d2a0")
+            + p("M-16 -70 Q-18 -82 0 -82 Q20 -82 18 -72 Z", trim("#3e5e8a"))
+            + p("M10 -80 Q24 -98 32 -90 Q22 -86 14 -78 Z", trim("#e8d2a0"))
             + eyes("closed") + mouth("o")
             + p("M-14 -22 Q-30 -28 -22 -8 Q-12 6 4 -4 Q8 -16 -4 -20 Z", "#c98a2a")
             + flat("M-4 -20 Q8 -16 4 -4 Q0 0 -6 0 Q2 -10 -4 -20 Z", "#9a6418")
@@ -840,7 +922,7 @@ def f_goei(prop=None):  # 貴族の護衛: the nobleman's guard: plumed steel he
             + head(SKIN, SKIN_S, ears=False) + eyes("dot") + mouth("flat") + moustache("#5a3a20")
             + p("M-15 -62 Q-17 -84 0 -84 Q17 -84 15 -62 L12 -62 L12 -72 L-12 -72 L-12 -62 Z", "#c4c4c8")
             + p("M-17 -70 L17 -70 L17 -66 L-17 -66 Z", "#a0a0aa")
-            + p("M0 -84 Q4 -100 16 -98 Q8 -92 3 -84 Z", "#a01818")
+            + p("M0 -84 Q4 -100 16 -98 Q8 -92 3 -84 Z", trim("#a01818"))
             + hand(-26, -30, SKIN) + letter)
 
 
@@ -877,8 +959,8 @@ def f_ikoku(prop=None):  # 異国の旅人: a traveller from far away: striped t
             + p("M-25 -20 L25 -20 L25 -12 L-25 -12 Z", "#3f8f8a") + line("M-20 -16 L-14 -16 M-6 -16 L0 -16 M8 -16 L14 -16", "#f2b84b", 2)
             + rod("M-12 -48 L-18 -14", "#5e3a1e", 2.5)
             + head(TAN, TAN_S) + eyes("wide") + mouth("o")
-            + p("M-16 -66 Q-20 -90 0 -90 Q20 -90 16 -66 Q0 -74 -16 -66 Z", "#e9e0c8")
-            + line("M-16 -72 Q0 -80 16 -72 M-14 -80 Q0 -88 14 -80", "#a01818", 2.5)
+            + p("M-16 -66 Q-20 -90 0 -90 Q20 -90 16 -66 Q0 -74 -16 -66 Z", trim("#e9e0c8"))
+            + line("M-16 -72 Q0 -80 16 -72 M-14 -80 Q0 -88 14 -80", trim("#a01818"), 2.5)
             + circ(0, -80, 3, "#3f8f8a", ' stroke-width="1.2"') + held)
 
 
@@ -1203,7 +1285,7 @@ def appearances(n, v):
 
 
 def portrait(n):
-    global VARIANT
+    global VARIANT, WHO
     kind, motif, members = PARTIES[n]
     bg, accent = BACKDROPS[kind]
     s = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">\n'
@@ -1211,9 +1293,10 @@ def portrait(n):
     s += bg(motif)
     for v, x, scale in layout(members):
         v, prop = v if isinstance(v, tuple) else (v, None)
-        VARIANT = appearances(n, v)
-        s += figure(FIGURES[v](prop) if prop else FIGURES[v](), x, scale * SIZE.get(v, 1.0))
-        VARIANT = 0
+        VARIANT, WHO = appearances(n, v), v
+        body = reskin(FIGURES[v](prop) if prop else FIGURES[v](), v)
+        s += figure(body, x, scale * SIZE.get(v, 1.0))
+        VARIANT, WHO = 0, -1
     s += frame(accent)
     return s + "</svg>\n"
 
