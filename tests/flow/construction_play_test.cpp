@@ -189,7 +189,8 @@ TEST_F(ConstructionPlayTest, BuildSaveContinueAndCheck) {
   EXPECT_NE(r.dungeon.rooms[0][1].treasure, 255);
   EXPECT_EQ(r.dungeon.rooms[0][1].monster, 0);
   EXPECT_EQ(r.dungeon.rooms[1][1].left, 13);
-  EXPECT_EQ(r.hero.money, 3000 - 30 - 150 - 60 * 3 - 30 * 4 - 300);
+  // 落とし穴 12 円, the first treasure 150, three small rooms, four corridors, the stairs.
+  EXPECT_EQ(r.hero.money, 3000 - 12 - 150 - 60 * 3 - 30 * 4 - 300);
 
   // The level tool on that save.
   ASSERT_EQ(tool("check save1.dat", &out), 0) << out;

@@ -51,7 +51,7 @@ std::string keepOneSp(const std::string& json) {
   return heroField(json, "sp") >= 2 ? "強撃" : "防御";
 }
 
-constexpr uint64_t kSeed = 2;  // the guardian falls, a ポヨン is caught, the market's thief
+constexpr uint64_t kSeed = 5;  // the guardian falls, a ポヨン is caught, the market's thief
 constexpr int32_t kFirstRuinTreasure = 10;
 
 // What the path left to check: the dumps by name; the screenshots are files in the folder.

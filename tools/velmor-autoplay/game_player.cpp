@@ -118,6 +118,12 @@ class TGameRun {
   }
 
   bool click(const TGameView& v, const std::string& label) {
+    if (label.size() > 1 && label[0] == '#') {
+      const size_t i = std::stoul(label.substr(1));
+      if (i >= v.targets().size()) return false;
+      runner_.send("click " + centre(v.targets()[i]));
+      return true;
+    }
     const std::optional<TTarget> t = v.target(label);
     if (!t) return false;
     runner_.send("click " + centre(*t));

@@ -38,6 +38,16 @@ std::vector<TRoomView> TGameView::rooms(size_t floor) const {
                    room["width"].number(), room["height"].number(),
                    room["trap"].number(kNone) != kNone, room["box"].number(kNone) != kNone,
                    room["monster"].number(kNone) != kNone});
+    TRoomView& v = out.back();
+    const auto kindOf = [&](const char* key) {
+      const int64_t k = room[key].number(kNone);
+      return k == kNone ? int64_t{-1} : k;
+    };
+    v.trap_kind = kindOf("trap");
+    v.trap_uses = room["trap_uses"].number();
+    v.box_kind = kindOf("box");
+    v.treasure = kindOf("treasure");
+    v.monster_slot = kindOf("monster");
   }
   return out;
 }
@@ -47,4 +57,22 @@ int64_t TGameView::stockTotal(const std::string& kind) const {
   int64_t n = 0;
   for (size_t i = 0; i < list.size(); ++i) n += list.at(i).number();
   return n;
+}
+
+int64_t TGameView::stock(const std::string& kind, size_t index) const {
+  return json_["stock"][kind].at(index).number();
+}
+
+std::vector<TMonsterView> TGameView::roster() const {
+  std::vector<TMonsterView> out;
+  const TJsonValue& hut = json_["hut"];
+  const int64_t count = hut["count"].number();
+  for (int64_t i = 0; i < count; ++i) {
+    const TJsonValue& m = hut["monsters"].at(static_cast<size_t>(i));
+    out.push_back({static_cast<int32_t>(i), m["name"].text(), m["hp"].number(),
+                   m["hp_max"].number(), m["attack"].number(), m["defence"].number(),
+                   m["speed"].number(), m["size"].number(), m["feed"].number(),
+                   hut["placed"].at(static_cast<size_t>(i)).number() != 0});
+  }
+  return out;
 }

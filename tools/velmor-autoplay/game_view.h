@@ -16,6 +16,15 @@ struct TRoomView {
   int32_t slot = 0;
   int64_t left = 0, top = 0, width = 0, height = 0;
   bool trap = false, box = false, monster = false;
+  int64_t trap_kind = -1, trap_uses = 0, box_kind = -1, treasure = -1, monster_slot = -1;
+};
+
+// A monster of the hut's roster.
+struct TMonsterView {
+  int32_t slot = 0;
+  std::string name;  // UTF-8
+  int64_t hp = 0, hp_max = 0, attack = 0, defence = 0, speed = 0, size = 0, feed = 0;
+  bool placed = false;
 };
 
 class TGameView {
@@ -39,6 +48,11 @@ class TGameView {
   std::vector<TRoomView> rooms(size_t floor) const;
   // Everything of one kind of stock ("traps", "boxes", "items") counted together.
   int64_t stockTotal(const std::string& kind) const;
+  // How many of entry `index` of one kind of stock are in store.
+  int64_t stock(const std::string& kind, size_t index) const;
+  // The hut's roster in slot order.
+  std::vector<TMonsterView> roster() const;
+  int64_t hutCapacity() const { return json_["hut"]["capacity"].number(); }
   bool inBattle() const { return !json_["battle"].isNull(); }
   bool inRaid() const { return !json_["raid"].isNull(); }
   std::string raidStep() const { return json_["raid"]["step_name"].text(); }

@@ -31,16 +31,16 @@ int main(int argc, char** argv) {
     std::cerr << "velmor-autoplay: " << why << "\n" << kAutoplayUsage;
     return 2;
   }
-  std::unique_ptr<TStrategy> strategy = makeStrategy(args.strategy);
-  if (!strategy) {
-    std::cerr << "velmor-autoplay: unknown strategy '" << args.strategy << "'\n";
-    return 2;
-  }
   TPlayOptions options;
   options.runner_bin = args.runner.empty() ? (selfFolder() / "velmor-run").string() : args.runner;
   options.game_dir =
       args.game_dir.empty() ? (selfFolder().parent_path() / "game").string() : args.game_dir;
   options.game_dir = std::filesystem::absolute(options.game_dir).string();
+  std::unique_ptr<TStrategy> strategy = makeStrategy(args.strategy, options.game_dir);
+  if (!strategy) {
+    std::cerr << "velmor-autoplay: unknown strategy '" << args.strategy << "'\n";
+    return 2;
+  }
   options.max_days = args.max_days;
   options.trace = args.trace;
 

@@ -8,6 +8,14 @@ namespace {
 constexpr int32_t kMissesAllowed = 3;
 }
 
+bool closingEntry(const std::string& label) {
+  static const std::array<std::string, 5> kClosing{"お宝を戻す", "罠を解除する", "モンスターを戻す",
+                                                   "次ページ", "前ページ"};
+  for (const std::string& c : kClosing)
+    if (label == c) return true;
+  return false;
+}
+
 std::string backLabel(const TGameView& view) {
   static const std::array<std::string, 5> kBack{"戻る", "帰る。", "帰る", "やめる", "キャンセル"};
   for (const std::string& b : kBack)
@@ -35,10 +43,13 @@ std::string TPlannedStrategy::onMenu(const TGameView& view) {
   while (!plan_.empty()) {
     const std::string label = resolve(view, plan_.front());
     if (!label.empty()) {
+      if (label == kNextPage) return label;  // the step's entry lies on a later page
       plan_.pop_front();
       misses_ = 0;
       return label;
     }
+    // A named entry further down a paged list: turn the page and look again.
+    if (plan_.front()[0] != '@' && view.offers(kNextPage)) return kNextPage;
     if (++misses_ <= kMissesAllowed) break;
     plan_.pop_front();
     misses_ = 0;
@@ -47,10 +58,24 @@ std::string TPlannedStrategy::onMenu(const TGameView& view) {
 }
 
 std::string TPlannedStrategy::resolve(const TGameView& view, const std::string& step) {
-  if (step != kFirstGoods && step != kLastGoods) return view.offers(step) ? step : std::string();
+  if (step.rfind("@nth:", 0) == 0) {
+    const size_t n = std::stoul(step.substr(5));
+    size_t seen = 0;
+    const std::vector<TTarget>& targets = view.targets();
+    for (size_t i = 0; i < targets.size(); ++i) {
+      const std::string& label = targets[i].label;
+      if (label == backLabel(view) || label == kNextPage || label == "前ページ") continue;
+      if (seen++ == n) return targetByIndex(i);
+    }
+    return {};
+  }
+  if (step != kFirstGoods && step != kLastGoods) {
+    if (step[0] == '@') return resolveOwn(view, step);
+    return view.offers(step) ? step : std::string();
+  }
   std::string pick;
   for (const TTarget& t : view.targets()) {
-    if (t.label == backLabel(view)) continue;
+    if (t.label == backLabel(view) || closingEntry(t.label)) continue;
     if (pick.empty() || step == kLastGoods) pick = t.label;
   }
   return pick;

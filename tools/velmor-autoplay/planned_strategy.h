@@ -11,6 +11,9 @@
 // its way back aside; the trader lists his goods from the cheapest up.
 inline const std::string kFirstGoods = "@first";
 inline const std::string kLastGoods = "@last";
+// A plan step for the n-th entry of a list (0 = the first), its way back aside.
+inline std::string nthEntry(size_t n) { return "@nth:" + std::to_string(n); }
+inline const std::string kNextPage = "次ページ";
 
 class TPlannedStrategy : public TStrategy {
  public:
@@ -27,14 +30,23 @@ class TPlannedStrategy : public TStrategy {
   void planLinkedSecondRoom(const TGameView& view);
   // Called when the menu offers none of the plan: a label to click instead, or empty.
   virtual std::string unplanned(const TGameView& view);
+  // The label a strategy's own kind of step ("@...") stands for on this menu; empty when none.
+  virtual std::string resolveOwn(const TGameView& view, const std::string& step) {
+    (void)view;
+    (void)step;
+    return {};
+  }
 
  private:
   // The label `step` stands for on this menu; empty when it offers none.
-  static std::string resolve(const TGameView& view, const std::string& step);
+  std::string resolve(const TGameView& view, const std::string& step);
 
   std::deque<std::string> plan_;
   int32_t misses_ = 0;
 };
+
+// A list's entry that undoes rather than picks ("お宝を戻す", ...), or turns its page.
+bool closingEntry(const std::string& label);
 
 // The way back out of a menu ("戻る", "帰る。", ...); empty when it has none.
 std::string backLabel(const TGameView& view);

@@ -33,9 +33,9 @@ size_t declineEnlargement(const TGameView& v) {
   return rows.size() - 1;
 }
 
-std::unique_ptr<TStrategy> makeStrategy(const std::string& name) {
+std::unique_ptr<TStrategy> makeStrategy(const std::string& name, const std::string& game_dir) {
   if (name == "idle") return std::make_unique<TIdleStrategy>();
-  if (name == "careful") return makeCarefulStrategy();
+  if (name == "careful") return makeCarefulStrategy(game_dir);
   if (name == "greedy") return makeGreedyStrategy();
   return nullptr;
 }

@@ -6,6 +6,10 @@
 
 #include "game_view.h"
 
+// A label that names a target by its place among the menu's targets ("#3"), for lists whose
+// entries share a name (two monsters of one kind).
+inline std::string targetByIndex(size_t i) { return "#" + std::to_string(i); }
+
 class TStrategy {
  public:
   virtual ~TStrategy() = default;
@@ -21,5 +25,5 @@ class TStrategy {
   virtual void newDay(const TGameView& view) { (void)view; }
 };
 
-// "careful", "greedy" or "idle"; nullptr for any other name.
-std::unique_ptr<TStrategy> makeStrategy(const std::string& name);
+// "careful", "greedy" or "idle", playing the game of `game_dir`; nullptr for any other name.
+std::unique_ptr<TStrategy> makeStrategy(const std::string& name, const std::string& game_dir);
