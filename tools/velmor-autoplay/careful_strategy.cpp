@@ -20,6 +20,9 @@ constexpr int64_t kRock = 255;
 constexpr int64_t kRoomCells = 9;       // inner cells of a small room
 constexpr int64_t kCalmPrice = 200;     // the mentor's calming of the demon lord
 constexpr int64_t kCalmFrom = 40;       // anger at which the keeper pays for calm
+constexpr int64_t kHealPrice = 50;      // the mentor's healing of the hero
+constexpr int64_t kHealPoints = 30;
+constexpr int64_t kHiddenBoxBudget = 1500;  // the most the stone's box may cost
 constexpr int64_t kHutKept = 5;         // the hut is enlarged up to this many places
 constexpr size_t kNoRoom = SIZE_MAX;
 
@@ -58,9 +61,11 @@ class TCarefulStrategy : public TPlannedStrategy {
     const std::vector<TTarget>& rows = v.targets();
     // A monster's level: its blows thin the parties fastest.
     for (size_t i = 0; i < rows.size(); ++i)
-      if (rows[i].label.find("攻撃力＋") != std::string::npos ||
-          rows[i].label.find("技を磨く") != std::string::npos)
-        return i;
+      if (rows[i].label.find("打ち込み稽古") != std::string::npos) return i;
+    // The witch comes for the light stone: let her in only while the dungeon is fresh.
+    if (rows.size() == 2 && rows[1].label.find("お断りする") != std::string::npos &&
+        v.hero("stage") == 14)
+      return v.visitsToday() <= 1 && dungeonArmed(v) ? 0 : 1;
     if (rows.empty() || rows.front().label.find("増築する") == std::string::npos) return 0;
     return v.hutCapacity() < kHutKept ? 0 : rows.size() - 1;
   }
@@ -78,7 +83,8 @@ class TCarefulStrategy : public TPlannedStrategy {
     if (v.roomCount() < 2) return;
     budget_ = v.hero("money") - reserve(v);
     sp_ = v.hero("sp");
-    planCalm(v);
+    healed_ = false;
+    planMentor(v);
     planRoom(v);
     planPurchases(v);
     planFurnishing(v);
@@ -107,6 +113,14 @@ class TCarefulStrategy : public TPlannedStrategy {
   }
 
  private:
+  // Every room before the last has a trap: the witch is frail, and a trap fells her.
+  static bool dungeonArmed(const TGameView& v) {
+    const std::vector<TRoomView> rooms = v.rooms(0);
+    for (size_t i = 1; i + 1 < rooms.size(); ++i)
+      if (!rooms[i].trap) return false;
+    return true;
+  }
+
   // What the month's end will ask, and a little more.
   static int64_t reserve(const TGameView& v) {
     int64_t feed = 0;
@@ -166,15 +180,25 @@ class TCarefulStrategy : public TPlannedStrategy {
     return false;
   }
 
-  void planCalm(const TGameView& v) {
+  // The mentor calms the demon lord when his anger climbs, and before the last ruin heals the
+  // hero to full.
+  void planMentor(const TGameView& v) {
     const int64_t anger = v.hero("anger");
-    if (anger < kCalmFrom || sp_ <= 0) return;
-    int64_t times = std::min((anger - 10) / 10, (budget_ + 60) / kCalmPrice);
-    if (times <= 0) return;
+    const int64_t calms =
+        anger < kCalmFrom ? 0 : std::min((anger - 10) / 10, (budget_ + 60) / kCalmPrice);
+    int64_t heals = 0;
+    if (v.hero("stage") == 15) {
+      const int64_t missing = v.hero("hp_max") + v.hero("hp_bonus") - v.hero("hp");
+      heals = std::min((missing + kHealPoints - 1) / kHealPoints,
+                       (budget_ - calms * kCalmPrice) / kHealPrice);
+    }
+    if ((calms <= 0 && heals <= 0) || sp_ <= 0) return;
     planOne(kMentor);
-    for (int64_t i = 0; i < times; ++i) planOne("魔王の怒りを沈静");
+    for (int64_t i = 0; i < calms; ++i) planOne("魔王の怒りを沈静");
+    for (int64_t i = 0; i < heals; ++i) planOne("ＨＰを回復する");
     planOne("帰る");
-    budget_ -= times * kCalmPrice;
+    budget_ -= std::max<int64_t>(0, calms) * kCalmPrice + std::max<int64_t>(0, heals) * kHealPrice;
+    healed_ = heals > 0;
     --sp_;
   }
 
@@ -250,7 +274,8 @@ class TCarefulStrategy : public TPlannedStrategy {
     // not be: the box hardest to find that the money allows.
     if (story_box && v.stockTotal("boxes") == 0) {
       const bool crown = stage <= 7;
-      const int64_t limit = crown ? box_table[0].price : std::max<int64_t>(40, money / 2);
+      const int64_t limit =
+          crown ? box_table[0].price : std::clamp<int64_t>(money / 2, 40, kHiddenBoxBudget);
       buys.insert(buys.end(), {"宝箱を買う", priceStep(crown ? "box" : "hidden", limit)});
       money -= limit;
     }
@@ -272,9 +297,16 @@ class TCarefulStrategy : public TPlannedStrategy {
     return r.trap ? trap_table[static_cast<size_t>(r.trap_kind)].price : 0;
   }
 
+  // The stone lies in a room only while the story asks for it there: for the fame that opens
+  // stage 14 and for the witch's visits, each of which needs the reputation as well.
+  static bool stoneWanted(const TGameView& v) {
+    const int64_t stage = v.hero("stage"), rep = v.hero("reputation");
+    return (stage == 13 && rep >= 405) || (stage == 14 && rep > 360);
+  }
+
   static bool storyBoxWanted(const TGameView& v, int64_t stage) {
     if (stage >= 6 && stage <= 7) return v.stock("items", kStoryTreasure) > 0;
-    if (stage >= 13 && stage <= 15) return v.stock("items", kLightStone) > 0;
+    if (stage >= 13 && stage <= 14) return stoneWanted(v) && v.stock("items", kLightStone) > 0;
     return false;
   }
 
@@ -300,7 +332,7 @@ class TCarefulStrategy : public TPlannedStrategy {
     const int64_t stage = v.hero("stage");
     int64_t story = -1;
     if (stage >= 6 && stage <= 7 && v.stock("items", kStoryTreasure) > 0) story = kStoryTreasure;
-    if (stage >= 13 && stage <= 15 && v.stock("items", kLightStone) > 0) story = kLightStone;
+    if (stoneWanted(v) && v.stock("items", kLightStone) > 0) story = kLightStone;
 
     for (size_t i = 1; i < rooms.size(); ++i) {
       const TRoomView& r = rooms[i];
@@ -359,7 +391,9 @@ class TCarefulStrategy : public TPlannedStrategy {
   // The day's SP after the errands: the story's ruins when the hero can take them, else the
   // hardest fight he should win, on a capture ground while the hut can take better monsters.
   void planExcursions(const TGameView& v) {
-    TFighter hero{v.hero("hp"), v.hero("sp") - 1, v.hero("attack") + v.hero("attack_bonus"),
+    const int64_t hp_max = v.hero("hp_max") + v.hero("hp_bonus");
+    TFighter hero{healed_ ? hp_max : v.hero("hp"), v.hero("sp") - 1,
+                  v.hero("attack") + v.hero("attack_bonus"),
                   v.hero("defence") + v.hero("defence_bonus")};
     hero.sp = sp_ - 1;
     const int64_t stage = v.hero("stage"), rep = v.hero("reputation");
@@ -367,7 +401,7 @@ class TCarefulStrategy : public TPlannedStrategy {
       hero.sp = sp_ - 1;
       std::optional<size_t> story_ruin;
       if (stage >= 6 && stage <= 7 && !inUse(v, kStoryTreasure)) story_ruin = 2;
-      if (stage >= 11 && stage <= 14 && !inUse(v, kLightStone)) story_ruin = 6;
+      if (stage >= 11 && stage <= 15 && !inUse(v, kLightStone)) story_ruin = 6;
       if (stage == 15 && inUse(v, kLightStone)) story_ruin = kLastRuin;
       if (story_ruin && ruinOpen(*story_ruin, stage, rep) &&
           heroShouldWin(hero, fighterOf(monster_table[static_cast<size_t>(
@@ -377,6 +411,8 @@ class TCarefulStrategy : public TPlannedStrategy {
         hero.hp /= 2;
         continue;
       }
+      // Before the last ruin the hero keeps his strength for it.
+      if (stage == 15) break;
       // The best capture ground whose strongest kind the hero beats.
       std::optional<size_t> ground;
       for (size_t g = 0; g < 10; ++g) {
@@ -446,7 +482,7 @@ class TCarefulStrategy : public TPlannedStrategy {
   }
 
   int64_t budget_ = 0, sp_ = 0;
-  bool added_room_ = false, tables_ready_ = false;
+  bool added_room_ = false, tables_ready_ = false, healed_ = false;
 
  public:
   std::string game_dir_;
