@@ -1,5 +1,6 @@
 // The balance player: a short game per strategy on a fixed seed, its CSV (one row a day, the
-// right columns, the same twice for one seed) and its plot.
+// right columns, the same twice for one seed), its plot, and its record of a game: the script
+// it sent and the save at the end, the same twice and the same when the runner replays it.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "plot_svg.h"
+#include "state/save_file.h"
 #include "tools/temp_folder.h"
 
 namespace {
@@ -51,6 +53,25 @@ bool wellFormed(const std::string& svg) {
   return false;
 }
 
+std::string readAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Where two files part, for a failure message shorter than both; "none" when they are equal.
+std::string firstDifference(const std::string& a, const std::string& b) {
+  size_t at = 0;
+  while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
+  return at == a.size() && at == b.size() ? "none" : "byte " + std::to_string(at);
+}
+
+int exitCode(const std::string& cmd) {
+  const int status = std::system(cmd.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 size_t count(const std::string& text, const std::string& what) {
   size_t n = 0;
   for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
@@ -64,19 +85,20 @@ class AutoplayTest : public ::testing::Test {
                                               tmp.file("data"));
   }
 
+  // The command that plays `strategy` on seed 7 for kDays days into `csv`.
+  std::string command(const std::string& strategy, const std::string& csv,
+                      const std::string& extra) const {
+    return std::string("'") + VELMOR_AUTOPLAY_BIN + "' --strategy " + strategy +
+           " --seeds 7 --max-days " + std::to_string(kDays) + " --game-dir '" + tmp.path() +
+           "' --runner '" + VELMOR_RUN_BIN + "' --csv '" + csv + "' " + extra;
+  }
+
   // Plays `strategy` on seed 7 for kDays days; the CSV it wrote, empty when it failed.
   std::string play(const std::string& strategy, const std::string& extra = {}) {
     const std::string csv = tmp.file(strategy + ".csv");
-    const std::string cmd = std::string("'") + VELMOR_AUTOPLAY_BIN + "' --strategy " + strategy +
-                            " --seeds 7 --max-days " + std::to_string(kDays) + " --game-dir '" +
-                            tmp.path() + "' --runner '" + VELMOR_RUN_BIN + "' --csv '" + csv +
-                            "' " + extra + " 2>&1";
-    const int status = std::system(cmd.c_str());
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << cmd;
-    std::ifstream in(csv, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    const std::string cmd = command(strategy, csv, extra) + " 2>&1";
+    EXPECT_EQ(exitCode(cmd), 0) << cmd;
+    return readAll(csv);
   }
 
   // Checks one day a row, in order, with every column, and the summary at the end.
@@ -123,6 +145,54 @@ TEST_F(AutoplayTest, IdlePlaysDayByDayRepeatsItsSeedAndPlotsTheGame) {
 TEST_F(AutoplayTest, CarefulPlaysDayByDay) { expectDailyRows(play("careful"), "careful"); }
 
 TEST_F(AutoplayTest, GreedyPlaysDayByDay) { expectDailyRows(play("greedy"), "greedy"); }
+
+// Two recordings of one game and a replay of its script by the runner alone, started in a
+// folder of its own on another game folder, end in the same save image byte for byte.
+TEST_F(AutoplayTest, CarefulRecordsOneSaveTwiceAndItsScriptReplaysToIt) {
+  const std::string csv = play("careful", "--record '" + tmp.file("first") + "'");
+  expectDailyRows(csv, "careful");
+  EXPECT_EQ(play("careful", "--record '" + tmp.file("second/nested") + "'"), csv);
+  const std::string first = readAll(tmp.file("first/seed-7.sav"));
+  ASSERT_EQ(first.size(), kSaveSize);
+  EXPECT_EQ(firstDifference(first, readAll(tmp.file("second/nested/seed-7.sav"))), "none");
+  TSaveRecords records;
+  ASSERT_TRUE(parseSaveImage(std::vector<uint8_t>(first.begin(), first.end()), records));
+  EXPECT_EQ(records.hero.day, kDays);  // the records at the end, not those of a new game
+
+  const std::string script = readAll(tmp.file("first/seed-7.txt"));
+  EXPECT_EQ(firstDifference(script, readAll(tmp.file("second/nested/seed-7.txt"))), "none");
+  EXPECT_NE(script.find("\nseed 7\nwait-input\n"), std::string::npos) << script;
+  EXPECT_NE(script.find("\nclick "), std::string::npos);
+  const std::string tail = "\nsave seed-7.sav\nclose\n";
+  ASSERT_GE(script.size(), tail.size());
+  EXPECT_EQ(script.substr(script.size() - tail.size()), tail);
+
+  const TTempFolder other_game, replay;
+  std::filesystem::create_directory_symlink(std::string(VELMOR_GAME_DIR) + "/data",
+                                            other_game.file("data"));
+  const std::string cmd = "cd '" + replay.path() + "' && '" + VELMOR_RUN_BIN + "' --game-dir '" +
+                          other_game.path() + "' --script '" + tmp.file("first/seed-7.txt") +
+                          "' > dumps.jsonl";
+  ASSERT_EQ(exitCode(cmd), 0) << cmd;
+  EXPECT_EQ(count(readAll(replay.file("dumps.jsonl")), "\n"), count(script, "\ndump -"));
+  const std::string replayed = readAll(replay.file("seed-7.sav"));
+  ASSERT_EQ(replayed.size(), kSaveSize);
+  EXPECT_EQ(firstDifference(replayed, first), "none");
+}
+
+TEST_F(AutoplayTest, RecordRefusesAFolderItCannotCreate) {
+  const std::string file = tmp.write("plain-file", "not a folder");
+  for (const std::string& dir : {file, file + "/under"}) {
+    const std::string out = tmp.file("refusal.txt");
+    const std::string cmd =
+        command("idle", tmp.file("idle.csv"), "--record '" + dir + "'") + " > '" + out + "' 2>&1";
+    EXPECT_EQ(exitCode(cmd), 1) << cmd;
+    EXPECT_NE(readAll(out).find("velmor-autoplay: cannot create the record folder " + dir),
+              std::string::npos)
+        << readAll(out);
+  }
+  EXPECT_EQ(exitCode("'" + std::string(VELMOR_AUTOPLAY_BIN) + "' --record > /dev/null 2>&1"), 2);
+}
 
 TEST(AutoplayPlot, OnePolylinePerGameAndSeriesInAWellFormedSvg) {
   std::vector<TPlottedGame> games(3);

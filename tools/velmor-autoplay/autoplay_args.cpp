@@ -57,6 +57,12 @@ bool parseAutoplayArgs(int argc, char** argv, TAutoplayArgs& args, std::string& 
       args.game_dir = v;
     } else if (a == "--runner") {
       args.runner = v;
+    } else if (a == "--record") {
+      if (v.empty()) {
+        why = "--record needs a folder";
+        return false;
+      }
+      args.record = v;
     } else {
       why = "unknown argument '" + a + "'";
       return false;

@@ -27,15 +27,18 @@ std::string gameOverKind(const TGameView& last) {
 class TGameRun {
  public:
   TGameRun(TStrategy& strategy, uint64_t seed, const TPlayOptions& options,
-           const std::function<void(const TDayRow&)>& on_day)
-      : strategy_(strategy), options_(options), on_day_(on_day) {
+           const std::function<void(const TDayRow&)>& on_day, TGameRecord* record)
+      : strategy_(strategy), options_(options), on_day_(on_day), record_(record) {
     end_.seed = seed;
     row_.seed = seed;
     row_.day = -1;
   }
 
   TGameEnd play() {
-    if (!runner_.start(options_.runner_bin, options_.game_dir)) return finish("runner_failed");
+    if (record_ != nullptr) runner_.echoTo(&record_->script());
+    if (!runner_.start(options_.runner_bin, options_.game_dir,
+                       record_ != nullptr ? record_->folder() : std::string()))
+      return finish("runner_failed");
     runner_.send("seed " + std::to_string(end_.seed));
     for (;;) {
       runner_.send("wait-input");
@@ -138,6 +141,7 @@ class TGameRun {
   }
 
   TGameEnd finish(const std::string& how) {
+    if (record_ != nullptr) runner_.send(record_->saveCommand());
     runner_.send("close");
     runner_.finish();
     end_.how = how;
@@ -149,6 +153,7 @@ class TGameRun {
   TStrategy& strategy_;
   const TPlayOptions& options_;
   const std::function<void(const TDayRow&)>& on_day_;
+  TGameRecord* record_;
   TRunnerChild runner_;
   TGameView last_{""};
   TDayRow row_;
@@ -160,7 +165,7 @@ class TGameRun {
 }  // namespace
 
 TGameEnd playGame(TStrategy& strategy, uint64_t seed, const TPlayOptions& options,
-                  const std::function<void(const TDayRow&)>& on_day) {
-  TGameRun run(strategy, seed, options, on_day);
+                  const std::function<void(const TDayRow&)>& on_day, TGameRecord* record) {
+  TGameRun run(strategy, seed, options, on_day, record);
   return run.play();
 }

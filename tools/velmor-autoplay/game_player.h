@@ -5,6 +5,7 @@
 #include <string>
 
 #include "day_row.h"
+#include "game_record.h"
 #include "strategy.h"
 
 struct TPlayOptions {
@@ -16,5 +17,7 @@ struct TPlayOptions {
   bool trace = false;  // every wait on stderr
 };
 
+// With a `record`, every line sent to the runner goes into its script too, the runner starts
+// in its folder, and the game's records are saved there just before the close.
 TGameEnd playGame(TStrategy& strategy, uint64_t seed, const TPlayOptions& options,
-                  const std::function<void(const TDayRow&)>& on_day);
+                  const std::function<void(const TDayRow&)>& on_day, TGameRecord* record = nullptr);

@@ -2,6 +2,7 @@
 // many seeds, one CSV row a day and a summary line a game.
 //   velmor-autoplay [--strategy careful|greedy|idle] [--seeds A-B] [--max-days N]
 //                   [--csv FILE] [--plot OUT.svg] [--game-dir DIR] [--runner BIN] [--trace]
+//                   [--record DIR]
 #include <unistd.h>
 
 #include <filesystem>
@@ -33,6 +34,8 @@ int main(int argc, char** argv) {
   }
   TPlayOptions options;
   options.runner_bin = args.runner.empty() ? (selfFolder() / "velmor-run").string() : args.runner;
+  // Absolute, as a recording runner starts in the record folder.
+  options.runner_bin = std::filesystem::absolute(options.runner_bin).string();
   options.game_dir =
       args.game_dir.empty() ? (selfFolder().parent_path() / "game").string() : args.game_dir;
   options.game_dir = std::filesystem::absolute(options.game_dir).string();
@@ -43,6 +46,15 @@ int main(int argc, char** argv) {
   }
   options.max_days = args.max_days;
   options.trace = args.trace;
+
+  std::string record_dir;
+  if (!args.record.empty()) {
+    record_dir = std::filesystem::absolute(args.record).lexically_normal().string();
+    if (!prepareRecordFolder(record_dir, why)) {
+      std::cerr << "velmor-autoplay: " << why << "\n";
+      return 1;
+    }
+  }
 
   std::ofstream csv_file;
   if (!args.csv.empty()) {
@@ -60,18 +72,29 @@ int main(int argc, char** argv) {
   int failures = 0;
   for (uint64_t seed = args.first_seed; seed <= args.last_seed; ++seed) {
     games.push_back({seed, {}});
-    const TGameEnd end = playGame(*strategy, seed, options, [&](const TDayRow& row) {
+    TGameRecord record;
+    if (!record_dir.empty() && !record.open(record_dir, seed, strategy->name(), why)) {
+      std::cerr << "velmor-autoplay: " << why << "\n";
+      return 1;
+    }
+    const auto on_day = [&](const TDayRow& row) {
       csv << csvLine(strategy->name(), row) << "\n";
       games.back().rows.push_back(row);
       if (progress)
         std::cerr << "\rseed " << seed << " (" << seed - args.first_seed + 1 << "/"
                   << args.last_seed - args.first_seed + 1 << ") day " << row.day << "   "
                   << std::flush;
-    });
+    };
+    const TGameEnd end =
+        playGame(*strategy, seed, options, on_day, record_dir.empty() ? nullptr : &record);
     if (progress) std::cerr << "\r\033[K";
     csv << summaryLine(strategy->name(), end) << "\n";
     csv.flush();
     if (end.how == "stuck" || end.how == "runner_failed") ++failures;
+    if (!record_dir.empty() && !record.close(why)) {
+      std::cerr << "velmor-autoplay: seed " << seed << ": " << why << "\n";
+      ++failures;
+    }
   }
   if (!args.plot.empty() && !writePlotSvg(args.plot, games, why)) {
     std::cerr << "velmor-autoplay: " << why << "\n";

@@ -9,7 +9,8 @@ TRunnerChild::~TRunnerChild() {
   if (pid_ > 0) finish();
 }
 
-bool TRunnerChild::start(const std::string& runner_bin, const std::string& game_dir) {
+bool TRunnerChild::start(const std::string& runner_bin, const std::string& game_dir,
+                         const std::string& work_folder) {
   // A runner that stopped early must not kill the player with SIGPIPE on its next line.
   ::signal(SIGPIPE, SIG_IGN);
   int to_child[2], from_child[2];
@@ -28,6 +29,7 @@ bool TRunnerChild::start(const std::string& runner_bin, const std::string& game_
     if (null >= 0) ::dup2(null, 2);
     ::close(to_child[1]);
     ::close(from_child[0]);
+    if (!work_folder.empty() && ::chdir(work_folder.c_str()) != 0) ::_exit(127);
     ::execl(runner_bin.c_str(), runner_bin.c_str(), "--script", "-", "--game-dir", game_dir.c_str(),
             static_cast<char*>(nullptr));
     ::_exit(127);
@@ -41,6 +43,7 @@ bool TRunnerChild::start(const std::string& runner_bin, const std::string& game_
 
 void TRunnerChild::send(const std::string& line) {
   if (in_ == nullptr) return;
+  if (echo_ != nullptr) *echo_ << line << "\n";
   std::fputs((line + "\n").c_str(), in_);
   std::fflush(in_);
 }

@@ -4,6 +4,7 @@
 #include <sys/types.h>
 
 #include <cstdio>
+#include <ostream>
 #include <string>
 
 class TRunnerChild {
@@ -13,8 +14,13 @@ class TRunnerChild {
   TRunnerChild(const TRunnerChild&) = delete;
   TRunnerChild& operator=(const TRunnerChild&) = delete;
 
-  // Starts `runner_bin` on game folder `game_dir`; its standard error is dropped.
-  bool start(const std::string& runner_bin, const std::string& game_dir);
+  // Starts `runner_bin` on game folder `game_dir`; its standard error is dropped. A non-empty
+  // `work_folder` is the folder it starts in, where it writes the relative files of its script;
+  // the two paths must then be absolute.
+  bool start(const std::string& runner_bin, const std::string& game_dir,
+             const std::string& work_folder = {});
+  // Every line sent from now on is also written to `script`, one a line; nullptr stops that.
+  void echoTo(std::ostream* script) { echo_ = script; }
   void send(const std::string& line);
   // One line of its standard output; false once it ended.
   bool readLine(std::string& line);
@@ -25,4 +31,5 @@ class TRunnerChild {
   pid_t pid_ = -1;
   FILE* in_ = nullptr;
   FILE* out_ = nullptr;
+  std::ostream* echo_ = nullptr;
 };
