@@ -23,6 +23,7 @@ constexpr int64_t kCalmFrom = 40;       // anger at which the keeper pays for ca
 constexpr int64_t kHealPrice = 50;      // the mentor's healing of the hero
 constexpr int64_t kHealPoints = 30;
 constexpr int64_t kHiddenBoxBudget = 1500;  // the most the stone's box may cost
+constexpr int64_t kTrapUsesSpent = 2;
 constexpr int64_t kHutKept = 5;         // the hut is enlarged up to this many places
 constexpr size_t kNoRoom = SIZE_MAX;
 
@@ -113,11 +114,12 @@ class TCarefulStrategy : public TPlannedStrategy {
   }
 
  private:
-  // Every room before the last has a trap: the witch is frail, and a trap fells her.
+  // Every room before the last has a trap with uses to spare: the witch is frail, and one
+  // trap fells her.
   static bool dungeonArmed(const TGameView& v) {
     const std::vector<TRoomView> rooms = v.rooms(0);
     for (size_t i = 1; i + 1 < rooms.size(); ++i)
-      if (!rooms[i].trap) return false;
+      if (!armed(rooms[i])) return false;
     return true;
   }
 
@@ -248,7 +250,7 @@ class TCarefulStrategy : public TPlannedStrategy {
     const int64_t stage = v.hero("stage");
     int64_t no_trap = added_room_ ? 1 : 0, no_box = 0;
     for (size_t i = 1; i < rooms.size(); ++i) {
-      no_trap += rooms[i].trap ? 0 : 1;
+      no_trap += armed(rooms[i]) ? 0 : 1;
       no_box += rooms[i].box ? 0 : 1;
     }
     // With money to spare, the cheapest trap in the rooms gives way to a better one.
@@ -292,6 +294,9 @@ class TCarefulStrategy : public TPlannedStrategy {
     budget_ = money;
     --sp_;
   }
+
+  // A trap with a use or two left is as good as none: the next party spends it.
+  static bool armed(const TRoomView& r) { return r.trap && r.trap_uses > kTrapUsesSpent; }
 
   static int64_t trapPrice(const TRoomView& r) {
     return r.trap ? trap_table[static_cast<size_t>(r.trap_kind)].price : 0;
@@ -338,7 +343,7 @@ class TCarefulStrategy : public TPlannedStrategy {
       const TRoomView& r = rooms[i];
       std::vector<std::string> steps;
       if (!traps.empty() &&
-          (!r.trap || trapPrice(r) * 2 < trap_table[static_cast<size_t>(traps[0])].price)) {
+          (!armed(r) || trapPrice(r) * 2 < trap_table[static_cast<size_t>(traps[0])].price)) {
         steps.insert(steps.end(), {"罠を仕掛ける", nameOf(trap_table[static_cast<size_t>(traps[0])])});
         traps.erase(traps.begin());
       }
