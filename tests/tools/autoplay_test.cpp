@@ -239,8 +239,9 @@ TEST(AutoplayCareful, LetsTheWitchInOnlyToAFreshlyTrappedDungeon) {
   const std::unique_ptr<TStrategy> careful = makeStrategy("careful", VELMOR_GAME_DIR);
   ASSERT_TRUE(careful);
   const auto room = [](int left, int trap, int uses) {
-    return "{\"left\":" + std::to_string(left) + ",\"top\":2,\"width\":5,\"height\":5,\"trap\":" +
-           std::to_string(trap) + ",\"trap_uses\":" + std::to_string(uses) +
+    return "{\"left\":" + std::to_string(left) +
+           ",\"top\":2,\"width\":5,\"height\":5,\"trap\":" + std::to_string(trap) +
+           ",\"trap_uses\":" + std::to_string(uses) +
            ",\"box\":255,\"treasure\":255,\"monster\":255}";
   };
   for (const TCase& c : cases) {

@@ -5,45 +5,29 @@
 #include <optional>
 
 #include "battle_odds.h"
+#include "dungeon_plan.h"
 #include "game_tables.h"
+#include "hut_plan.h"
 #include "planned_strategy.h"
 #include "state/unlocks.h"
 #include "town_labels.h"
 
 namespace {
 
-constexpr size_t kRoomsWanted = 8;      // the entrance and seven rooms on the first floor
+constexpr size_t kRoomsWanted = 8;  // the entrance and seven rooms on the first floor
 constexpr int64_t kSmallRoom = 0;
-constexpr int64_t kSmallSide = 5;
-constexpr int64_t kGridSide = 20;
-constexpr int64_t kRock = 255;
-constexpr int64_t kRoomCells = 9;       // inner cells of a small room
-constexpr int64_t kCalmPrice = 200;     // the mentor's calming of the demon lord
-constexpr int64_t kCalmFrom = 40;       // anger at which the keeper pays for calm
-constexpr int64_t kHealPrice = 50;      // the mentor's healing of the hero
+constexpr int64_t kCalmPrice = 200;  // the mentor's calming of the demon lord
+constexpr int64_t kCalmFrom = 40;    // anger at which the keeper pays for calm
+constexpr int64_t kHealPrice = 50;   // the mentor's healing of the hero
 constexpr int64_t kHealPoints = 30;
 constexpr int64_t kHiddenBoxBudget = 1500;  // the most the stone's box may cost
-constexpr int64_t kTrapUsesSpent = 2;
-constexpr int64_t kHutKept = 5;         // the hut is enlarged up to this many places
-constexpr size_t kNoRoom = SIZE_MAX;
-
-std::string cell(int64_t column, int64_t row) {
-  return "c" + std::to_string(column) + " r" + std::to_string(row);
-}
-
-std::string centreCell(const TRoomView& r) {
-  return cell(r.left + r.width / 2, r.top + r.height / 2);
-}
+constexpr int64_t kHutKept = 5;             // the hut is enlarged up to this many places
 
 std::string priceStep(const char* kind, int64_t limit) {
   return std::string("@") + kind + ":" + std::to_string(limit);
 }
 
-TFighter fighterOf(const TMonsterData& m) {
-  return {m.hp_max, m.sp_max, m.attack, m.defence};
-}
-
-int64_t strength(const TMonsterView& m) { return m.attack * 2 + m.defence + m.hp_max / 4; }
+TFighter fighterOf(const TMonsterData& m) { return {m.hp_max, m.sp_max, m.attack, m.defence}; }
 
 class TCarefulStrategy : public TPlannedStrategy {
  public:
@@ -66,13 +50,13 @@ class TCarefulStrategy : public TPlannedStrategy {
     // The witch comes for the light stone: let her in only while the dungeon is fresh.
     if (rows.size() == 2 && rows[1].label.find("お断りする") != std::string::npos &&
         v.hero("stage") == 14)
-      return v.visitsToday() <= 1 && dungeonArmed(v) ? 0 : 1;
+      return v.visitsToday() <= 1 && roomsBeforeTheLastArmed(v) ? 0 : 1;
     if (rows.empty() || rows.front().label.find("増築する") == std::string::npos) return 0;
     return v.hutCapacity() < kHutKept ? 0 : rows.size() - 1;
   }
 
   std::string onMenu(const TGameView& v) override {
-    if (v.stateName() == "capture_release") return release(v);
+    if (v.stateName() == "capture_release") return targetByIndex(releaseChoice(v));
     return TPlannedStrategy::onMenu(v);
   }
 
@@ -114,15 +98,6 @@ class TCarefulStrategy : public TPlannedStrategy {
   }
 
  private:
-  // Every room before the last has a trap with uses to spare: the witch is frail, and one
-  // trap fells her.
-  static bool dungeonArmed(const TGameView& v) {
-    const std::vector<TRoomView> rooms = v.rooms(0);
-    for (size_t i = 1; i + 1 < rooms.size(); ++i)
-      if (!armed(rooms[i])) return false;
-    return true;
-  }
-
   // What the month's end will ask, and a little more.
   static int64_t reserve(const TGameView& v) {
     int64_t feed = 0;
@@ -162,20 +137,11 @@ class TCarefulStrategy : public TPlannedStrategy {
     return -1;
   }
 
-  static bool storyTreasure(size_t i) {
-    return i == kStoryTreasure || i == kLightStone || i == 19;
-  }
+  static bool storyTreasure(size_t i) { return i == kStoryTreasure || i == kLightStone || i == 19; }
 
   // Whether treasure `t` is in store, worn or in a room.
   static bool inUse(const TGameView& v, int64_t t) {
     if (v.stock("items", static_cast<size_t>(t)) > 0 || v.hero("equipped") == t) return true;
-    for (size_t f = 0; f < 3; ++f)
-      for (const TRoomView& r : v.rooms(f))
-        if (r.treasure == t) return true;
-    return false;
-  }
-
-  static bool placed(const TGameView& v, int64_t t) {
     for (size_t f = 0; f < 3; ++f)
       for (const TRoomView& r : v.rooms(f))
         if (r.treasure == t) return true;
@@ -210,36 +176,12 @@ class TCarefulStrategy : public TPlannedStrategy {
     const int64_t builds = v.json()["stock"]["room_builds"].at(kSmallRoom).number();
     const int64_t price = room_kind_table[kSmallRoom].build_price;
     if (builds <= 0 || rooms.size() >= kRoomsWanted || budget_ < price + 40) return;
-    const std::optional<std::array<int64_t, 2>> spot = freeSpot(v, rooms.back());
+    const std::optional<std::array<int64_t, 2>> spot = freeSmallRoomSpot(v, rooms.back());
     if (!spot) return;
-    plan({kConstruction, "増築する", "小部屋", cell((*spot)[0], (*spot)[1]), "通路を作る",
-          centreCell(rooms.back()), cell((*spot)[0] + 2, (*spot)[1] + 2), "戻る"});
+    plan({kConstruction, "増築する", "小部屋", cellLabel((*spot)[0], (*spot)[1]), "通路を作る",
+          centreCell(rooms.back()), cellLabel((*spot)[0] + 2, (*spot)[1] + 2), "戻る"});
     budget_ -= price;
     added_room_ = true;
-  }
-
-  // A top left cell where a small room and the rock around it fit, nearest to `last`.
-  static std::optional<std::array<int64_t, 2>> freeSpot(const TGameView& v, const TRoomView& last) {
-    const TJsonValue& grid = v.json()["dungeon"]["grid"].at(0);
-    const auto rock = [&](int64_t x, int64_t y) {
-      return grid.at(static_cast<size_t>(x * kGridSide + y)).number() == kRock;
-    };
-    std::optional<std::array<int64_t, 2>> best;
-    int64_t best_distance = INT64_MAX;
-    for (int64_t x = 1; x + kSmallSide <= kGridSide - 1; ++x)
-      for (int64_t y = 1; y + kSmallSide <= kGridSide - 1; ++y) {
-        bool fits = true;
-        for (int64_t cx = x - 1; cx <= x + kSmallSide && fits; ++cx)
-          for (int64_t cy = y - 1; cy <= y + kSmallSide && fits; ++cy) fits = rock(cx, cy);
-        if (!fits) continue;
-        // A gap of two cells leaves room for the corridor beside the rooms.
-        const int64_t d = std::abs(x - last.left) + std::abs(y - last.top);
-        if (d < best_distance) {
-          best = std::array<int64_t, 2>{x, y};
-          best_distance = d;
-        }
-      }
-    return best;
   }
 
   // Traps for the rooms that lack one, a box and a treasure for those that lack them once the
@@ -285,7 +227,8 @@ class TCarefulStrategy : public TPlannedStrategy {
     if (no_box > 0 && money >= 600 && stage >= 2) {
       buys.insert(buys.end(), {"宝箱を買う", priceStep("box", money / 4)});
       money -= money / 4;
-      if (v.stockTotal("items") == 0) buys.insert(buys.end(), {"お宝を買う", priceStep("item", money / 3)});
+      if (v.stockTotal("items") == 0)
+        buys.insert(buys.end(), {"お宝を買う", priceStep("item", money / 3)});
     }
     if (buys.empty()) return;
     planOne(kTrader);
@@ -294,9 +237,6 @@ class TCarefulStrategy : public TPlannedStrategy {
     budget_ = money;
     --sp_;
   }
-
-  // A trap with a use or two left is as good as none: the next party spends it.
-  static bool armed(const TRoomView& r) { return r.trap && r.trap_uses > kTrapUsesSpent; }
 
   static int64_t trapPrice(const TRoomView& r) {
     return r.trap ? trap_table[static_cast<size_t>(r.trap_kind)].price : 0;
@@ -344,12 +284,13 @@ class TCarefulStrategy : public TPlannedStrategy {
       std::vector<std::string> steps;
       if (!traps.empty() &&
           (!armed(r) || trapPrice(r) * 2 < trap_table[static_cast<size_t>(traps[0])].price)) {
-        steps.insert(steps.end(), {"罠を仕掛ける", nameOf(trap_table[static_cast<size_t>(traps[0])])});
+        steps.insert(steps.end(),
+                     {"罠を仕掛ける", nameOf(trap_table[static_cast<size_t>(traps[0])])});
         traps.erase(traps.begin());
       }
-      const bool worn = r.monster_slot >= 0 &&
-                        roster[static_cast<size_t>(r.monster_slot)].hp * 3 <
-                            roster[static_cast<size_t>(r.monster_slot)].hp_max;
+      const bool worn =
+          r.monster_slot >= 0 && roster[static_cast<size_t>(r.monster_slot)].hp * 3 <
+                                     roster[static_cast<size_t>(r.monster_slot)].hp_max;
       if (r.monster_slot < 0 || worn) {
         const std::optional<size_t> pick = bestWaiting(roster, waiting);
         if (pick) {
@@ -365,13 +306,15 @@ class TCarefulStrategy : public TPlannedStrategy {
       }
       const bool last = i + 1 == rooms.size();
       if (story >= 0 && last && boxes > 0) {
-        steps.insert(steps.end(), {"宝を置く",
-                                   story == kStoryTreasure ? kFirstGoods : priceStep("hidden", 99999),
-                                   nameOf(item_table[static_cast<size_t>(story)])});
+        steps.insert(
+            steps.end(),
+            {"宝を置く", story == kStoryTreasure ? kFirstGoods : priceStep("hidden", 99999),
+             nameOf(item_table[static_cast<size_t>(story)])});
         --boxes;
         story = -1;
       } else if (!r.box && boxes > (story >= 0 ? 1 : 0) && !items.empty()) {
-        steps.insert(steps.end(), {"宝を置く", kFirstGoods, nameOf(item_table[static_cast<size_t>(items[0])])});
+        steps.insert(steps.end(),
+                     {"宝を置く", kFirstGoods, nameOf(item_table[static_cast<size_t>(items[0])])});
         items.erase(items.begin());
         --boxes;
       }
@@ -382,25 +325,13 @@ class TCarefulStrategy : public TPlannedStrategy {
     }
   }
 
-  static std::optional<size_t> bestWaiting(const std::vector<TMonsterView>& roster,
-                                           const std::vector<bool>& waiting) {
-    std::optional<size_t> best;
-    for (size_t k = 0; k < roster.size(); ++k) {
-      const TMonsterView& m = roster[k];
-      if (!waiting[k] || m.size > kRoomCells || m.hp * 2 < m.hp_max) continue;
-      if (!best || strength(m) > strength(roster[*best])) best = k;
-    }
-    return best;
-  }
-
   // The day's SP after the errands: the story's ruins when the hero can take them, else the
   // hardest fight he should win, on a capture ground while the hut can take better monsters.
   void planExcursions(const TGameView& v) {
     const int64_t hp_max = v.hero("hp_max") + v.hero("hp_bonus");
-    TFighter hero{healed_ ? hp_max : v.hero("hp"), v.hero("sp") - 1,
+    TFighter hero{healed_ ? hp_max : v.hero("hp"), sp_ - 1,
                   v.hero("attack") + v.hero("attack_bonus"),
                   v.hero("defence") + v.hero("defence_bonus")};
-    hero.sp = sp_ - 1;
     const int64_t stage = v.hero("stage"), rep = v.hero("reputation");
     while (sp_ >= 2) {
       hero.sp = sp_ - 1;
@@ -409,8 +340,9 @@ class TCarefulStrategy : public TPlannedStrategy {
       if (stage >= 11 && stage <= 15 && !inUse(v, kLightStone)) story_ruin = 6;
       if (stage == 15 && inUse(v, kLightStone)) story_ruin = kLastRuin;
       if (story_ruin && ruinOpen(*story_ruin, stage, rep) &&
-          heroShouldWin(hero, fighterOf(monster_table[static_cast<size_t>(
-                                  ruin_table[*story_ruin].guardian)]))) {
+          heroShouldWin(
+              hero,
+              fighterOf(monster_table[static_cast<size_t>(ruin_table[*story_ruin].guardian)]))) {
         plan({kRuins, nameOf(ruin_table[*story_ruin])});
         --sp_;
         hero.hp /= 2;
@@ -424,18 +356,20 @@ class TCarefulStrategy : public TPlannedStrategy {
         if (capture_table[g].name.empty() || stage < kCaptureStage[g] ||
             rep < capture_table[g].min_reputation)
           continue;
-        if (heroShouldWin(hero, fighterOf(monster_table[static_cast<size_t>(
-                                    capture_table[g].last_kind)])))
+        if (heroShouldWin(
+                hero, fighterOf(monster_table[static_cast<size_t>(capture_table[g].last_kind)])))
           ground = g;
       }
       std::optional<size_t> ruin;
       for (size_t r = 0; r < 10; ++r) {
         if (ruin_table[r].name.empty() || !ruinOpen(r, stage, rep) || r == kLastRuin) continue;
-        if (heroShouldWin(hero, fighterOf(monster_table[static_cast<size_t>(
-                                    ruin_table[r].guardian)])))
+        if (heroShouldWin(hero,
+                          fighterOf(monster_table[static_cast<size_t>(ruin_table[r].guardian)])))
           ruin = r;
       }
-      if (ground && (v.hutCount() < v.hutCapacity() || !ruin || captureBetter(v, *ground))) {
+      if (ground &&
+          (v.hutCount() < v.hutCapacity() || !ruin ||
+           catchBetter(v, monster_table[static_cast<size_t>(capture_table[*ground].first_kind)]))) {
         plan({kCapture, nameOf(capture_table[*ground])});
       } else if (ruin) {
         plan({kRuins, nameOf(ruin_table[*ruin])});
@@ -449,41 +383,6 @@ class TCarefulStrategy : public TPlannedStrategy {
 
   static bool ruinOpen(size_t r, int64_t stage, int64_t rep) {
     return stage >= kRuinStage[r] && rep >= ruin_table[r].min_reputation;
-  }
-
-  // Whether a monster of the ground would be stronger than the weakest the hut keeps.
-  static bool captureBetter(const TGameView& v, size_t g) {
-    const TMonsterData& m = monster_table[static_cast<size_t>(capture_table[g].first_kind)];
-    if (m.size > kRoomCells) return false;
-    int64_t weakest = INT64_MAX;
-    for (const TMonsterView& r : v.roster()) weakest = std::min(weakest, strength(r));
-    return m.attack * 2 + m.defence + m.hp_max / 4 > weakest;
-  }
-
-  // A full hut: the weakest waiting monster goes, or the newcomer when it is weaker still.
-  std::string release(const TGameView& v) {
-    const std::vector<TMonsterView> roster = v.roster();
-    const std::vector<TTarget>& targets = v.targets();
-    size_t entries = 0;
-    for (const TTarget& t : targets)
-      if (t.label != kNextPage && t.label != "前ページ" && !t.label.empty()) ++entries;
-    const size_t newcomer = entries == 0 ? 0 : entries - 1;
-    std::optional<size_t> weakest;
-    for (const TMonsterView& m : roster)
-      if (!m.placed && m.slot < static_cast<int32_t>(newcomer) &&
-          (!weakest || strength(m) < strength(roster[*weakest])))
-        weakest = static_cast<size_t>(m.slot);
-    const TJsonValue& scene_name = v.json()["input"]["text"];
-    (void)scene_name;
-    const std::string newcomer_name = targets.empty() ? "" : targets[newcomer].label;
-    const TMonsterData* kind = nullptr;
-    for (const TMonsterData& m : monster_table)
-      if (!m.name.empty() && nameOf(m) == newcomer_name) kind = &m;
-    const bool keep_old = kind && weakest &&
-                          (kind->size > kRoomCells ||
-                           kind->attack * 2 + kind->defence + kind->hp_max / 4 <=
-                               strength(roster[*weakest]));
-    return targetByIndex(keep_old || !weakest ? newcomer : *weakest);
   }
 
   int64_t budget_ = 0, sp_ = 0;
