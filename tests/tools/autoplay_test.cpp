@@ -197,6 +197,16 @@ TEST_F(AutoplayTest, RecordRefusesAFolderItCannotCreate) {
   EXPECT_EQ(exitCode("'" + std::string(VELMOR_AUTOPLAY_BIN) + "' --record > /dev/null 2>&1"), 2);
 }
 
+// A game folder without its data is refused before any game, not played as an empty one.
+TEST_F(AutoplayTest, RefusesAGameFolderWithoutData) {
+  const std::string out = tmp.file("refusal.txt");
+  const std::string cmd = "'" + std::string(VELMOR_AUTOPLAY_BIN) +
+                          "' --strategy careful --seeds 1-1 --max-days 1 --game-dir '" +
+                          tmp.file("nowhere") + "' > '" + out + "' 2>&1";
+  EXPECT_EQ(exitCode(cmd), 1) << cmd;
+  EXPECT_NE(readAll(out).find("no data folder"), std::string::npos) << readAll(out);
+}
+
 TEST(AutoplayPlot, OnePolylinePerGameAndSeriesInAWellFormedSvg) {
   std::vector<TPlottedGame> games(3);
   for (size_t g = 0; g < games.size(); ++g) {

@@ -45,7 +45,9 @@ class TGameRun {
       runner_.send("dump -");
       std::string line;
       if (!runner_.readLine(line)) return finish("stuck");
-      if (line.empty() || line[0] != '{') return finish(started_ ? gameOverKind(last_) : "ended");
+      // The runner ends its output when the game stops; before a game began that is a failure.
+      if (line.empty() || line[0] != '{')
+        return finish(started_ ? gameOverKind(last_) : "runner_failed");
       TGameView view(line);
       if (!view.valid()) return finish("runner_failed");
       if (options_.trace) trace(view);

@@ -39,6 +39,10 @@ int main(int argc, char** argv) {
   options.game_dir =
       args.game_dir.empty() ? (selfFolder().parent_path() / "game").string() : args.game_dir;
   options.game_dir = std::filesystem::absolute(options.game_dir).string();
+  if (!std::filesystem::is_directory(std::filesystem::path(options.game_dir) / "data")) {
+    std::cerr << "velmor-autoplay: no data folder in " << options.game_dir << "\n";
+    return 1;
+  }
   std::unique_ptr<TStrategy> strategy = makeStrategy(args.strategy, options.game_dir);
   if (!strategy) {
     std::cerr << "velmor-autoplay: unknown strategy '" << args.strategy << "'\n";
