@@ -137,7 +137,11 @@ class TCarefulStrategy : public TPlannedStrategy {
     return -1;
   }
 
-  static bool storyTreasure(size_t i) { return i == kStoryTreasure || i == kLightStone || i == 19; }
+  // The crown, the stone and the last ruin's prize are never bought or boxed as plain goods.
+  static bool storyTreasure(size_t i) {
+    return i == kStoryTreasure || i == kLightStone ||
+           static_cast<int32_t>(i) == ruin_table[kLastRuin].treasure;
+  }
 
   // Whether treasure `t` is in store, worn or in a room.
   static bool inUse(const TGameView& v, int64_t t) {
