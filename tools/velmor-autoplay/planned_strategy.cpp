@@ -64,7 +64,7 @@ std::string TPlannedStrategy::resolve(const TGameView& view, const std::string& 
     const std::vector<TTarget>& targets = view.targets();
     for (size_t i = 0; i < targets.size(); ++i) {
       const std::string& label = targets[i].label;
-      if (label == backLabel(view) || label == kNextPage || label == "前ページ") continue;
+      if (label == backLabel(view) || closingEntry(label)) continue;
       if (seen++ == n) return targetByIndex(i);
     }
     return {};
