@@ -11,6 +11,7 @@
 #include "scene/adv_source.h"
 #include "state/table_image.h"
 #include "state/table_records.h"
+#include "text/cp932.h"
 #include "tools/temp_folder.h"
 #include "velmor-lint/rule_set.h"
 
@@ -224,6 +225,21 @@ TEST_F(LintRules, WithTheSourcesProblemsPointAtTheManifestLine) {
       << allIssues(r);
   EXPECT_TRUE(hasIssue(r, content.file("pic_dm.toml") + ":1: entry 4 is missing: map cell"));
   write("pic_dm", (*packs_)["pic_dm"]);
+}
+
+TEST_F(LintRules, APartysRaidIntroductionMustFitTheMessageBoxLineByLine) {
+  // The same words on one line, and broken in two at the sentence.
+  std::vector<TPartyData> parties(2);
+  parties[0].name = parties[1].name = sj("黒衣の魔女");
+  parties[0].description = sj("光の石を狙う黒衣の魔女。その目は冷たく笑っている。");
+  parties[1].description = sj("光の石を狙う黒衣の魔女。\rその目は冷たく笑っている。");
+  std::string error;
+  ASSERT_TRUE(writeFileAtomic(folder_->file("partydata.dat"),
+                              buildTableImage(std::span<const TPartyData>(parties)), &error));
+  const TLintReport r = runLint({data(), ""});
+  std::filesystem::remove(folder_->file("partydata.dat"));
+  EXPECT_TRUE(hasIssue(r, "partydata.dat: entry 0 (黒衣の魔女)")) << allIssues(r);
+  EXPECT_FALSE(hasIssue(r, "partydata.dat: entry 1 ")) << allIssues(r);
 }
 
 TEST(LintRealData, TheBuiltDataFolderPasses) {

@@ -1,4 +1,5 @@
 #include "velmor-lint/pack_rules.h"
+#include "velmor-lint/raid_text_rules.h"
 #include "velmor-lint/rule_set.h"
 #include "velmor-lint/scene_rules.h"
 #include "velmor-lint/sound_rules.h"
@@ -13,6 +14,7 @@ const std::vector<TLintRuleSet>& lintRuleSets() {
       {"picture packs", nullptr, checkPicturePacks},
       {"sound packs", nullptr, checkSoundPacks},
       {"data tables", nullptr, checkDataTables},
+      {"raid introductions", nullptr, checkRaidIntros},
       {"scene files", nullptr, checkSceneFiles},
   };
   return sets;
