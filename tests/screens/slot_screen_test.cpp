@@ -1,4 +1,5 @@
-// The slot screen: a silver panel with three black boxes, each with its slot's text in white.
+// The slot screen: a silver panel with three black boxes, each with its slot's text in white;
+// the boxes that take a click and what a click picks.
 #include "screens/slot_screen.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,24 @@ int whitePixels(const TPicture& p, TRect r) {
   for (int32_t y = r.top; y < r.bottom; ++y)
     for (int32_t x = r.left; x < r.right; ++x) n += p.pixel(x, y) == TColor{250, 250, 250};
   return n;
+}
+
+TEST(SlotPicked, MapsTheWaitsResult) {
+  EXPECT_EQ(slotPicked(998, -1), kSlotCancelled);
+  EXPECT_EQ(slotPicked(999, -1), kSlotCancelled);
+  EXPECT_EQ(slotPicked(999, 2), 2);
+  EXPECT_EQ(slotPicked(999, 3), kSlotNone);
+  EXPECT_EQ(slotPicked(0, 1), kSlotNone);
+}
+
+// Only the boxes of slots that load take a click when continuing.
+TEST_F(SlotScreenTest, TheLoadScreenOffersOnlyLoadableSlots) {
+  ASSERT_TRUE(saveGame(saveSlotPath(dir(), 1)));
+  const auto for_loading = slotRects(dir(), true);
+  EXPECT_EQ(for_loading[0], (TRect{-1, -1, -1, -1}));
+  EXPECT_EQ(for_loading[1], kSlotBoxes[1]);
+  EXPECT_EQ(for_loading[2], (TRect{-1, -1, -1, -1}));
+  EXPECT_EQ(slotRects(dir(), false), kSlotBoxes);
 }
 
 TEST_F(SlotScreenTest, PanelBoxesAndTexts) {
