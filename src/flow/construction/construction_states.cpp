@@ -35,22 +35,15 @@ namespace {
 
 using S = TMainState;
 
-void showBase() { back_picture.copyRect(kWholeScreen, base_picture, kWholeScreen); }
-
 void redrawMap() { drawFloorMap(base_picture, currentFloor()); }
 
 // A refusal or a confirmation in panel D; true when the player clicked it away.
 bool panelD(const std::string& text) { return dungeonMessageWait(text); }
 
-void setLines(const std::vector<std::string>& lines) {
-  for (size_t i = 0; i < message_lines.size(); ++i)
-    message_lines[i] = i < lines.size() ? lines[i] : std::string();
-}
-
 // A side menu over the map with its labels and the money and floor box; entries past last and
 // those with empty labels stay disabled.
 void showMenu(const std::vector<std::string>& labels, int32_t last) {
-  showBase();
+  backFromBase();
   drawSideLabels(back_picture, labels, last);
   drawBuildHeader(back_picture);
 }
@@ -59,7 +52,7 @@ void showMenu(const std::vector<std::string>& labels, int32_t last) {
 void showMenuWithLines(const std::vector<std::string>& labels, int32_t last,
                        const std::vector<std::string>& lines) {
   showMenu(labels, last);
-  setLines(lines);
+  setMessageLines(lines);
   drawDungeonMessage(back_picture, message_lines, static_cast<int32_t>(message_lines.size()) - 1,
                      -1);
 }
@@ -76,7 +69,7 @@ bool waitMenu(const std::vector<std::string>& labels, int32_t last, int32_t mode
 // The map picks: every cell enabled and labelled by its column and row for the runner, the
 // prompt in panel D. Gives the cell, -1 for a right click; false when the program stopped.
 bool waitMapPick(const std::string& prompt, int32_t mode, int32_t& cell) {
-  showBase();
+  backFromBase();
   drawBuildHeader(back_picture);
   const std::array<std::string, 1> lines{prompt};
   drawDungeonMessage(back_picture, lines, 0, -1);
@@ -271,7 +264,7 @@ TStep stateCorridorFirst(TFlowContext&) {
     return goTo(self);
   }
   corridor_room = room;
-  showBase();
+  backFromBase();
   highlightRoom(back_picture, base_picture, cell);
   base_picture.copyRect(kWholeScreen, back_picture, kWholeScreen);
   return goTo(S::kCorridorSecond);

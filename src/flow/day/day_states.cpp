@@ -93,8 +93,7 @@ TStep stateDayMenu(TFlowContext&) {
   presentPicture(back_picture);
 
   const std::vector<std::string>& lines = dayMenuLines();
-  for (size_t i = 0; i < message_lines.size(); ++i)
-    message_lines[i] = i < lines.size() ? lines[i] : std::string();
+  setMessageLines(lines);
   enterSideMenu(labels, 8);
   if (!WaitChoice(kModeDayMenu)) return goTo(TMainState::kDayMenu);
 

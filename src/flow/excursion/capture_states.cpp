@@ -63,7 +63,7 @@ TStep stateCaptureBattle(TFlowContext& c) {
   list_page = 0;
   page_list = releaseList(kind);
   drawMenuBackground(base_picture, 0, 0, kTownFrame);
-  back_picture.copyRect(kWholeScreen, base_picture, kWholeScreen);
+  backFromBase();
   return finishOutcome(outcome);
 }
 
@@ -71,7 +71,7 @@ TStep stateCaptureRelease(TFlowContext& c) {
   constexpr TMainState self = TMainState::kCaptureRelease;
   pageLabelsFor(page_list, list_page, side_labels.data());
   side_labels[8].clear();  // no way back: one of them must go
-  back_picture.copyRect(kWholeScreen, base_picture, kWholeScreen);
+  backFromBase();
   drawSideLabels(back_picture, side_labels, 8);
   const std::string text = hutFullText();
   drawMessagePanel(back_picture, std::span<const std::string>(&text, 1), 0, -1);

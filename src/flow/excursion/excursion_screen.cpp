@@ -28,7 +28,7 @@ std::optional<int32_t> waitDestinationList(const std::vector<std::string>& descr
   message_lines[8] = destinationPrompt();
 
   setPageLabels();
-  back_picture.copyRect(kWholeScreen, base_picture, kWholeScreen);
+  backFromBase();
   drawSideLabels(back_picture, side_labels, 8);
   presentPicture(back_picture);
   enterSideMenu(side_labels, 8);

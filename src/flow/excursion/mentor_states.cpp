@@ -68,12 +68,11 @@ TStep stateMentorArrive(TFlowContext&) {
 
 TStep stateMentorServices(TFlowContext& c) {
   constexpr TMainState self = TMainState::kMentorServices;
-  back_picture.copyRect(kWholeScreen, base_picture, kWholeScreen);
+  backFromBase();
   drawStatusPanel(back_picture);
   presentPicture(back_picture);
   const std::vector<std::string>& lines = mentorLines();
-  for (size_t i = 0; i < message_lines.size(); ++i)
-    message_lines[i] = i < lines.size() ? lines[i] : std::string();
+  setMessageLines(lines);
   enterSideMenu(mentorLabels(), 5);
   if (!WaitChoice(kModeMentorServices)) return goTo(self);
 

@@ -19,7 +19,7 @@
 namespace {
 
 void showBaseWithLabels() {
-  back_picture.copyRect(kWholeScreen, base_picture, kWholeScreen);
+  backFromBase();
   drawSideLabels(back_picture, side_labels, 8);
   presentPicture(back_picture);
   enterSideMenu(side_labels, 8);

@@ -21,8 +21,6 @@
 
 namespace {
 
-void showBase() { back_picture.copyRect(kWholeScreen, base_picture, kWholeScreen); }
-
 TMainState dealState(int32_t list_kind) {
   return static_cast<TMainState>(static_cast<int>(TMainState::kBuyBox) + list_kind);
 }
@@ -72,14 +70,13 @@ TStep stateTraderArrive(TFlowContext&) {
 }
 
 TStep stateShopMenu(TFlowContext&) {
-  showBase();
+  backFromBase();
   drawSideLabels(back_picture, shopLabels(), 5);
   drawStatusPanel(back_picture);
   presentPicture(back_picture);
 
   const std::vector<std::string>& lines = traderLines();
-  for (size_t i = 0; i < message_lines.size(); ++i)
-    message_lines[i] = i < lines.size() ? lines[i] : std::string();
+  setMessageLines(lines);
   enterSideMenu(shopLabels(), 5);
   if (!WaitChoice(kModeShopMenu)) return goTo(TMainState::kShopMenu);
 
@@ -101,7 +98,7 @@ TStep stateListSetUp(TFlowContext&) {
 
 TStep stateList(TFlowContext& c) {
   setPageLabels();
-  showBase();
+  backFromBase();
   drawSideLabels(back_picture, side_labels, 8);
   presentPicture(back_picture);
   enterSideMenu(side_labels, 8);
