@@ -31,6 +31,7 @@ int usage(const std::string& why) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  ignoreFileSizeSignal();  // a file-size limit fails a write, never the process
   std::string script_path, game_dir;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];

@@ -63,6 +63,7 @@ int usage(const std::string& why) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  ignoreFileSizeSignal();  // a file-size limit fails a write, never the process
   TSceneSession session;
   std::string game_dir, script_path;
   bool headless = false;
