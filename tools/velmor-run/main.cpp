@@ -4,9 +4,9 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "game_sections.h"
@@ -43,9 +43,9 @@ int main(int argc, char** argv) {
   }
   if (script_path.empty()) return usage("--script is required");
 
-  std::ifstream script_file;
+  std::istringstream script_file;
   std::string why;
-  if (script_path != "-" && !openScriptFile(script_path, script_file, why)) return usage(why);
+  if (script_path != "-" && !loadScriptFile(script_path, script_file, why)) return usage(why);
   std::istream& script = script_path == "-" ? std::cin : script_file;
 
   // Files the script names are relative to where the runner was started, not the game folder.

@@ -10,9 +10,9 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -121,10 +121,10 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  std::ifstream script_file;
+  std::istringstream script_file;
   std::string why;
   if (script_path != "-" &&
-      !openScriptFile((std::filesystem::path(start_folder) / script_path).string(), script_file,
+      !loadScriptFile((std::filesystem::path(start_folder) / script_path).string(), script_file,
                       why))
     return usage(why);
   auto owned = std::make_unique<THeadlessPlatform>();
