@@ -4,8 +4,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "gfx/picture.h"
+#include "gfx/text_block.h"
 #include "platform/fonts.h"
 
 // The first line of a text that does not show whole, and why; line is 0-based.
@@ -15,6 +17,9 @@ struct TTextCut {
   std::string why;  // UTF-8, e.g. "it is 312 pixels wide; the box is 270"
 };
 
+// Line `line` and those after it are not laid out: the box shows `shown` lines.
+TTextCut linesLeftOut(size_t shown, size_t line);
+
 // A line's mask drawn with its top-left corner at (x, y) of a box of the given size: cut when
 // any of its ink falls outside.
 TTextCut inkCut(const TTextMask& mask, int32_t x, int32_t y, int32_t box_width,
@@ -23,3 +28,6 @@ TTextCut inkCut(const TTextMask& mask, int32_t x, int32_t y, int32_t box_width,
 // The line layout of bm_textDraw and bm_edgeTextDraw: every non-empty line of the text must
 // be laid out and its ink must lie inside the rect.
 TTextCut textCutIn(const std::string& text, TRect rect, const TFont& font);
+
+// Cut as textCutIn says, or when a line's ink runs under one of the gauges.
+TTextCut blockCut(const TTextBlock& block);

@@ -18,8 +18,7 @@ TTextCut advPageCut(TAdvPageKind kind, const std::string& text, TRect rect, cons
   for (size_t i = 0; i < lines.size(); ++i) {
     if (i >= tops.size()) {
       if (lines[i].empty()) continue;
-      return {true, i,
-              "the box shows " + std::to_string(tops.size()) + " lines; this one is not drawn"};
+      return linesLeftOut(tops.size(), i);
     }
     TTextCut cut = inkCut(advLineMask(font, lines[i], rect.width()), 0, tops[i], rect.width(), height);
     if (cut.cut) {
