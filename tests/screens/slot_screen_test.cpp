@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "gfx/layout.h"
+#include "platform/files.h"
 #include "state/save_file.h"
 #include "state/save_slots.h"
 #include "state/state_fixture.h"
@@ -28,13 +29,17 @@ TEST(SlotPicked, MapsTheWaitsResult) {
   EXPECT_EQ(slotPicked(0, 1), kSlotNone);
 }
 
-// Only the boxes of slots that load take a click when continuing.
-TEST_F(SlotScreenTest, TheLoadScreenOffersOnlyLoadableSlots) {
+// When continuing, an empty slot takes no click; a broken save can be chosen, so that its box
+// can say what is wrong.
+TEST_F(SlotScreenTest, TheLoadScreenOffersTheSlotsThatHoldAFile) {
   ASSERT_TRUE(saveGame(saveSlotPath(dir(), 1)));
+  std::vector<uint8_t> broken = saveImage();
+  broken.resize(100);
+  ASSERT_TRUE(writeFileAtomic(hostPath(saveSlotPath(dir(), 2)), broken));
   const auto for_loading = slotRects(dir(), true);
   EXPECT_EQ(for_loading[0], (TRect{-1, -1, -1, -1}));
   EXPECT_EQ(for_loading[1], kSlotBoxes[1]);
-  EXPECT_EQ(for_loading[2], (TRect{-1, -1, -1, -1}));
+  EXPECT_EQ(for_loading[2], kSlotBoxes[2]);
   EXPECT_EQ(slotRects(dir(), false), kSlotBoxes);
 }
 
