@@ -26,6 +26,7 @@
 #include "screens/catalog_list.h"
 #include "screens/dungeon_screen.h"
 #include "screens/menu_screen.h"
+#include "screens/paged_list.h"
 #include "screens/screen_texts.h"
 #include "state/data_tables.h"
 #include "state/game_state.h"
@@ -128,20 +129,10 @@ TListAnswer waitList(const TConstructionContext& c, int32_t mode, bool has_closi
   showMenu(labels, 8);
   int32_t choice = -1;
   if (!waitMenu(labels, 8, mode, choice)) return {TListAnswer::What::Stopped};
-  switch (choice) {
-    case 6:
-      list_page = std::max(0, list_page - 1);
-      return {};
-    case 7:
-      ++list_page;
-      return {};
-    case 8:
-      return {TListAnswer::What::Back};
-    default:
-      break;
-  }
-  const int32_t n = listItemOf(choice);
-  if (n < 0) return {};
+  const TListPick pick = pickInList(choice);
+  if (pick.what == TListPick::What::Back) return {TListAnswer::What::Back};
+  if (pick.what != TListPick::What::Item) return {};
+  const int32_t n = pick.item;
   if (n < static_cast<int32_t>(c.listed.size()))
     return {TListAnswer::What::Item, c.listed[static_cast<size_t>(n)]};
   if (has_closing && n == static_cast<int32_t>(c.listed.size()))
@@ -214,21 +205,10 @@ TStep stateRoomKind(TFlowContext&) {
   showMenu(labels, 8);
   int32_t choice = -1;
   if (!waitMenu(labels, 8, kModeRoomKindChoice, choice)) return goTo(self);
-  switch (choice) {
-    case 6:
-      list_page = std::max(0, list_page - 1);
-      return goTo(self);
-    case 7:
-      ++list_page;
-      return goTo(self);
-    case 8:
-      return goTo(S::kConstructionMenu);
-    default:
-      break;
-  }
-  const int32_t k = listItemOf(choice);
-  if (k < 0) return goTo(self);
-  const TKindPick pick = pickRoomKind(k);
+  const TListPick entry = pickInList(choice);
+  if (entry.what == TListPick::What::Back) return goTo(S::kConstructionMenu);
+  if (entry.what != TListPick::What::Item) return goTo(self);
+  const TKindPick pick = pickRoomKind(entry.item);
   if (!pick.refusal.empty()) {
     panelD(pick.refusal);
     return goTo(self);
