@@ -136,7 +136,9 @@ inline constexpr TRect kRaidLayMonster{158, 60, 233, 160};
 inline constexpr TRect kRaidMiddleBox{70, 210, 470, 410};
 inline constexpr TRect kRaidLowBox{20, 540, 520, 596};
 inline constexpr TRect kRaidStage{75, 215, 465, 365};  // the panel picture under the strips
-inline constexpr TRect kRaidMessageText{75, 365, 465, 405};
+// Three lines of size 10 under the figures: reaching up over the floor's last rows and down to
+// the box's edge, so that the third line of a trap's or a treasure's message shows too.
+inline constexpr TRect kRaidMessageText{75, 360, 465, 410};
 inline constexpr TRect kRaidMapBand{0, 0, 520, 20};  // copied back with the map while walking
 inline constexpr int32_t kRaidFigureW = 25;
 inline constexpr int32_t kRaidFigureH = 40;

@@ -19,6 +19,18 @@ int32_t lineAdvance(const TFont& font) {
 
 }  // namespace
 
+int32_t lineInkReach(const std::string& line, const TFont& font) {
+  const auto mask = lineMask(font, " " + line);
+  if (mask->ink.size() < static_cast<size_t>(mask->width) * static_cast<size_t>(mask->height))
+    return 0;
+  for (int32_t x = mask->width - 1; x >= 0; --x)
+    for (int32_t y = 0; y < mask->height; ++y)
+      if (mask->ink[static_cast<size_t>(y) * static_cast<size_t>(mask->width) +
+                    static_cast<size_t>(x)] != 0)
+        return x + 2;  // one past the ink, and the outline's pixel beyond it
+  return 0;
+}
+
 std::vector<TPlacedLine> placeLines(const std::string& text, TRect rect, const TFont& font) {
   const int32_t advance = lineAdvance(font);
   std::vector<TPlacedLine> placed;

@@ -23,6 +23,11 @@ void keepTextVisible(TFont& font);
 // larger ones by the height of "Ｏ" + 10.
 TTextScratch layoutText(const std::string& text, TRect rect, const TFont& font);
 
+// How far right of the rect's left edge the ink of one line reaches as the layout draws it
+// (after its blank), the outline of the outlined text included; 0 for a line without ink.
+// Screens use it to keep a gauge beside a line clear of its figures.
+int32_t lineInkReach(const std::string& line, const TFont& font);
+
 // One line as the layout above places it: its text with the blank in front, its top in the
 // rect, and whether a line break followed it in the text.
 struct TPlacedLine {
