@@ -33,7 +33,7 @@ std::string findSoundfont(const std::vector<std::string>& candidates, const std:
 
 const std::vector<std::string>& generalMidiCandidates() {
   static const std::vector<std::string> candidates = {
-      "/usr/share/sounds/sf2/TimGM6mb.sf2",   "/etc/alternatives/default-GM.sf2",
+      "/usr/share/sounds/sf2/TimGM6mb.sf2", "/etc/alternatives/default-GM.sf2",
       "/usr/share/sounds/sf2/default-GM.sf2", "/etc/alternatives/default-GM.sf3",
       "/usr/share/sounds/sf2/default-GM.sf3"};
   return candidates;
@@ -48,7 +48,8 @@ std::string chooseSoundfont(const std::optional<std::string>& setting,
                             const std::string& found) {
   if (setting && !setting->empty()) {
     if (readableFile(*setting)) return *setting;
-    std::fprintf(stderr, "velmor: sound: the soundfont setting \"%s\" is no file; it is passed over\n",
+    std::fprintf(stderr,
+                 "velmor: sound: the soundfont setting \"%s\" is no file; it is passed over\n",
                  setting->c_str());
   }
   if (sdl_soundfonts && !sdl_soundfonts->empty()) return *sdl_soundfonts;
@@ -57,7 +58,6 @@ std::string chooseSoundfont(const std::optional<std::string>& setting,
 
 std::string gameSoundfont() {
   const char* sdl = std::getenv("SDL_SOUNDFONTS");
-  const std::optional<std::string> sdl_value =
-      sdl ? std::optional<std::string>(sdl) : std::nullopt;
+  const std::optional<std::string> sdl_value = sdl ? std::optional<std::string>(sdl) : std::nullopt;
   return chooseSoundfont(readSetting("soundfont"), sdl_value, findGeneralMidiSoundfont());
 }

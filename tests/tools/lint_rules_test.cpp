@@ -290,11 +290,13 @@ TEST_F(LintRules, ATableTextMustFitThePanelThatShowsIt) {
   kinds[2].description = kinds[1].description;
   TTableInFixture<TRoomKindData> table(folder_->file("dmdata.dat"), kinds);
   const TLintReport r = runLint({data(), ""});
-  EXPECT_TRUE(hasIssue(r, "dmdata.dat: entry 0 (小部屋): its panel on the construction screen, "
-                          "line 1, does not show whole: it is"))
+  EXPECT_TRUE(hasIssue(r,
+                       "dmdata.dat: entry 0 (小部屋): its panel on the construction screen, "
+                       "line 1, does not show whole: it is"))
       << allIssues(r);
   EXPECT_FALSE(hasIssue(r, "dmdata.dat: entry 1 ")) << allIssues(r);
-  EXPECT_TRUE(hasIssue(r, "dmdata.dat: entry 2 (とても長い名前の部屋の種類です): its name in the side menu"))
+  EXPECT_TRUE(hasIssue(
+      r, "dmdata.dat: entry 2 (とても長い名前の部屋の種類です): its name in the side menu"))
       << allIssues(r);
 }
 
@@ -310,7 +312,8 @@ TEST_F(LintRules, ACardsLinesMustFitItsArea) {
   TTableInFixture<TMonsterData> table(folder_->file("monsdata.dat"), monsters);
   const TLintReport r = runLint({data(), ""});
   EXPECT_FALSE(hasIssue(r, "monsdata.dat: entry 0 ")) << allIssues(r);
-  EXPECT_TRUE(hasIssue(r, "monsdata.dat: entry 1 (ポヨンポヨンポヨンポヨン): its monster card, line 1"))
+  EXPECT_TRUE(
+      hasIssue(r, "monsdata.dat: entry 1 (ポヨンポヨンポヨンポヨン): its monster card, line 1"))
       << allIssues(r);
   EXPECT_TRUE(hasIssue(r, "monsdata.dat: entry 2 (ポヨン): its monster card's description"))
       << allIssues(r);

@@ -49,7 +49,8 @@ template <class R, size_t N>
 void checkGoods(std::array<R, N>& table, const std::string& file, TLintReport& report,
                 TRoom (*room)(int32_t)) {
   for (size_t k = 0; k < kStoreKinds && k < N; ++k)
-    if (!table[k].name.empty()) checkRoom(room(static_cast<int32_t>(k)), report, file, k, table[k].name);
+    if (!table[k].name.empty())
+      checkRoom(room(static_cast<int32_t>(k)), report, file, k, table[k].name);
 }
 
 }  // namespace

@@ -13,8 +13,8 @@ inline bool reportTextCut(TLintReport& report, const std::string& file, size_t e
                           const TTextBlock& block) {
   const TTextCut cut = blockCut(block);
   if (!cut.cut) return true;
-  report.atEntry(file, static_cast<int>(entry), toUtf8(name_cp932),
-                 where + ", line " + std::to_string(cut.line + 1) + ", does not show whole: " +
-                     cut.why);
+  report.atEntry(
+      file, static_cast<int>(entry), toUtf8(name_cp932),
+      where + ", line " + std::to_string(cut.line + 1) + ", does not show whole: " + cut.why);
   return false;
 }
