@@ -324,10 +324,10 @@ TEST_F(LintRules, AScenePageMustFitItsTextWindow) {
   std::vector<uint8_t> source, stored;
   ASSERT_TRUE(readWholeFile(std::string(VELMOR_CONTENT_DIR) + "/scenes/base.txt", source));
   std::string text(source.begin(), source.end());
-  const std::string page = "//ひとりしかいなかった。\n";
-  const size_t at = text.find(page);
+  const std::string split = "//ひとりしかいなかった。\n@outstring\n@drawbmp\n//＞ロスカル\n";
+  const size_t at = text.find(split);
   ASSERT_NE(at, std::string::npos);
-  text.insert(at + page.size(), "//\n");
+  text.replace(at, split.size(), "//ひとりしかいなかった。\n//\n");
   std::string error;
   ASSERT_TRUE(advCompileSource(text, stored, error)) << error;
   const std::string path = folder_->file("base.adv");
