@@ -20,11 +20,12 @@ void bm_edgeTextDraw(const std::string& text, TRect rect, TPicture& picture, TFo
   edgeBlendDraw(scratch, picture, rect, font.color, edge);
 }
 
-void drawTextBlock(TPicture& picture, TTextBlock block) {
+void drawTextBlock(TPicture& picture, const TTextBlock& block) {
+  picture.font = block.font;
   if (block.outlined)
-    bm_edgeTextDraw(block.text, block.rect, picture, block.font, kBlack);
+    bm_edgeTextDraw(block.text, block.rect, picture, picture.font, kBlack);
   else
-    bm_textDraw(block.text, block.rect, picture, block.font);
+    bm_textDraw(block.text, block.rect, picture, picture.font);
 }
 
 int32_t bm_charLen(const std::string& text, int32_t position) {
