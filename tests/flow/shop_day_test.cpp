@@ -13,7 +13,6 @@ class ShopDayTest : public TownTest {
  protected:
   void SetUp() override {
     TownTest::SetUp();
-    roomOf(dungeon, 0, 0).stairs = 1;  // the entrance has a way on: the shop may open
     hero.money = 200;
     hut.tax = 10;
     ctx.shop_day.services.visitor = [this](int32_t& party) {
@@ -60,16 +59,25 @@ class ShopDayTest : public TownTest {
   int32_t raid_result = 0;
 };
 
-TEST_F(ShopDayTest, ARoomWithoutAWayKeepsTheShopShut) {
-  roomOf(dungeon, 0, 0).stairs = kNone;
+TEST_F(ShopDayTest, ARoomWithoutAWayKeepsTheShopShutAndSaysWhatToDo) {
+  roomOf(dungeon, 0, 1) = roomOf(dungeon, 0, 0);  // a room beside the entrance, joined to nothing
+  roomOf(dungeon, 0, 1).left = 8;
+  roomOf(dungeon, 0, 1).right = 10;
   const THeroStatus before = hero;
   EXPECT_EQ(runDay(TMainState::kOpenShop, {anyClick()}), TMainState::kDayMenu);
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(toUtf8(seen[0].text),
-            "1階の部屋に通路がない部屋があります。\r増改築コマンドで修正して下さい。(Please "
-            "Click!!)");
+            "1階の部屋に通路がない部屋があります。\r増改築で通路（30円）を繋ぐか、その部屋を撤去"
+            "して下さい。(Please Click!!)");
   EXPECT_EQ(hero, before) << "no day and no stamina spent";
   EXPECT_TRUE(raided.empty());
+}
+
+TEST_F(ShopDayTest, TheEntranceAloneOpens) {
+  visits = {{0, 20}, {0, 21}};
+  EXPECT_EQ(runDay(TMainState::kOpenShop, {anyClick()}), TMainState::kStoryCheck);
+  EXPECT_EQ(raided, (std::vector<std::ptrdiff_t>{20, 21}));
+  EXPECT_EQ(hero.day, 1);
 }
 
 TEST_F(ShopDayTest, TwoVisitsOneTurnedAwayThenTheResults) {
