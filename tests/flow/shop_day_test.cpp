@@ -101,9 +101,11 @@ TEST_F(ShopDayTest, TwoVisitsOneTurnedAwayThenTheResults) {
 TEST_F(ShopDayTest, TwoVisitorsTurnedAwayMeanNoRaid) {
   visits = {{1, 0}, {1, 10}};
   hero.reputation = 10;
+  visiting_party = 25;  // yesterday's party
   EXPECT_EQ(runDay(TMainState::kOpenShop, {anyClick()}), TMainState::kStoryCheck);
   EXPECT_TRUE(raided.empty());
   EXPECT_EQ(hero.reputation, 4);
+  EXPECT_EQ(visiting_party, 10) << "a visitor turned away is still the day's visitor";
 }
 
 TEST_F(ShopDayTest, LevelScenesCarryTheGainsAndTheChosenTraining) {
@@ -162,6 +164,19 @@ TEST_F(ShopDayTest, EveryFifthDayEndsTheMonth) {
     if (month) {
       EXPECT_NE(toUtf8(seen[1].text).find("一月の決済"), std::string::npos);
     }
+  }
+}
+
+// The settlement darkens the screen as the day left it: a level scene's last picture stays
+// around the panel and shows, a hundred darker, under its text.
+TEST_F(ShopDayTest, TheMonthDarkensTheScreenAsItStands) {
+  constexpr TColor kLeftBehind{180, 150, 120};
+  base_picture.fill({0, 0, 792, 616}, kLeftBehind);
+  back_picture.fill({0, 0, 792, 616}, kLeftBehind);
+  EXPECT_EQ(runDay(TMainState::kMonthEnd, {anyClick()}), TMainState::kStoryCheck);
+  for (const TPicture* p : {&base_picture, &back_picture}) {
+    EXPECT_EQ(p->pixel(100, 100), kLeftBehind) << "outside the panel";
+    EXPECT_EQ(p->pixel(530, 470), (TColor{80, 50, 20})) << "inside, below the text";
   }
 }
 
