@@ -5,8 +5,10 @@
 #include <string>
 
 #include "gfx/picture.h"
+#include "gfx/text_layout.h"
 
-void bm_textDraw(const std::string& text, TRect rect, TPicture& picture, TFont& font);
+void bm_textDraw(const std::string& text, TRect rect, TPicture& picture, TFont& font,
+                 TLineStart start = TLineStart::AfterBlank);
 void bm_edgeTextDraw(const std::string& text, TRect rect, TPicture& picture, TFont& font,
                      TColor edge);
 // 1 or 2: the byte length of the character starting at 1-based position.

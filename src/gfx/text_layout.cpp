@@ -17,6 +17,8 @@ int32_t lineAdvance(const TFont& font) {
   return large ? fullWidthOHeight(font) + 10 : font.size + 5;
 }
 
+std::string lead(TLineStart start) { return start == TLineStart::AfterBlank ? " " : ""; }
+
 }  // namespace
 
 int32_t lineInkReach(const std::string& line, const TFont& font) {
@@ -31,7 +33,8 @@ int32_t lineInkReach(const std::string& line, const TFont& font) {
   return 0;
 }
 
-std::string textShownIn(const std::string& text, TRect rect, const TFont& font) {
+std::string textShownIn(const std::string& text, TRect rect, const TFont& font,
+                        TLineStart start_at) {
   const int32_t advance = lineAdvance(font);
   std::string shown;
   int32_t y = 5;
@@ -40,10 +43,10 @@ std::string textShownIn(const std::string& text, TRect rect, const TFont& font) 
     size_t end = text.find('\r', start);
     const bool last = end == std::string::npos;
     if (last) end = text.size();
-    // The layout draws each line after a blank.
-    const std::string line =
-        lineShownWithin(font, " " + text.substr(start, end - start), std::max(rect.width(), 0));
-    shown += line.substr(1);
+    const std::string blank = lead(start_at);
+    const std::string line = lineShownWithin(font, blank + text.substr(start, end - start),
+                                             std::max(rect.width(), 0));
+    shown += line.substr(blank.size());
     if (last) break;
     shown += '\r';
     start = end + 1;
@@ -53,7 +56,8 @@ std::string textShownIn(const std::string& text, TRect rect, const TFont& font) 
   return shown;
 }
 
-TTextScratch layoutText(const std::string& text, TRect rect, const TFont& font) {
+TTextScratch layoutText(const std::string& text, TRect rect, const TFont& font,
+                        TLineStart start_at) {
   TTextScratch out;
   TPicture& scratch = out.picture;
   scratch.setSize(rect.width(), rect.height());
@@ -71,7 +75,7 @@ TTextScratch layoutText(const std::string& text, TRect rect, const TFont& font) 
     size_t end = text.find('\r', start);
     const bool last = end == std::string::npos;
     if (last) end = text.size();
-    const auto mask = lineMask(font, " " + text.substr(start, end - start));
+    const auto mask = lineMask(font, lead(start_at) + text.substr(start, end - start));
     drawMask(scratch, 0, y, *mask, font.color, &out.ink);
     if (advance <= 0) break;
     y += advance;
