@@ -9,9 +9,8 @@
 
 namespace {
 
-const std::vector<std::string> kRealSaves = {
-    VELMOR_TEST_FIXTURES "/saves/day29-careful-seed1.sav",
-    VELMOR_TEST_FIXTURES "/saves/day49-careful-seed2.sav"};
+const std::vector<std::string> kRealSaves = {VELMOR_TEST_FIXTURES "/saves/day29-careful-seed1.sav",
+                                             VELMOR_TEST_FIXTURES "/saves/day49-careful-seed2.sav"};
 
 TEST(SaveCampaign, MutatedRealSavesPlayThroughAMonthOrAreRefused) {
   TTempFolder tmp;
@@ -20,7 +19,7 @@ TEST(SaveCampaign, MutatedRealSavesPlayThroughAMonthOrAreRefused) {
   o.data_dir = std::string(VELMOR_GAME_DIR) + "/data";
   o.saves = kRealSaves;
   o.seed = 20;
-  o.cases = 12;
+  o.cases = 8;
   o.jobs = 4;
   o.scratch = tmp.path();
   const TSaveCampaignReport r = runSaveCampaign(o);

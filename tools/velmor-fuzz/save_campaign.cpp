@@ -142,7 +142,8 @@ class TSaveCampaign {
     std::error_code ec;
     for (const auto& e : fs::directory_iterator(w.folder, ec))
       if (e.path().filename().string().rfind("sanitizer", 0) == 0)
-        failure = "sanitizer report: " + firstLines(e.path(), 4) + (failure.empty() ? "" : "; " + failure);
+        failure = "sanitizer report: " + firstLines(e.path(), 4) +
+                  (failure.empty() ? "" : "; " + failure);
     if (reached.size() == 4) {
       r_.battles += reached[0] == '1';
       r_.constructions += reached[1] == '1';
@@ -186,7 +187,7 @@ std::string saveCampaignSummary(const TSaveCampaignReport& r, uint64_t seed) {
   s << r.cases << " mutated saves: " << r.played << " played through a month, " << r.refused
     << " refused, " << r.game_over << " game over, " << r.shop_closed << " shop kept shut; "
     << r.battles << " battles, " << r.constructions << " in construction, " << r.raids
-    << " with a raid, " << r.months << " months; " << r.failures.size() << " failed (seed "
-    << seed << ")";
+    << " with a raid, " << r.months << " months; " << r.failures.size() << " failed (seed " << seed
+    << ")";
   return s.str();
 }

@@ -16,7 +16,7 @@ struct TSaveCampaignOptions {
   uint64_t cases = 100;
   int32_t jobs = 4;
   int32_t timeout_s = 120;
-  std::string scratch;  // an existing folder for the cases' game folders
+  std::string scratch;    // an existing folder for the cases' game folders
   bool identity = false;  // play the saves as they are, for a check of the campaign itself
 };
 

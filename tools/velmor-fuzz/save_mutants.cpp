@@ -13,18 +13,11 @@ struct TFieldSpot {
   uint32_t width;
 };
 
-struct TFieldSpots {
-  uint32_t base = 0;
+struct TFieldSpots : TScalarVisitor {
   std::vector<TFieldSpot> spots;
   void scalar(const char*, uint32_t offset, int32_t&) { spots.push_back({base + offset, 4}); }
   void scalar(const char*, uint32_t offset, uint8_t&) { spots.push_back({base + offset, 1}); }
   void scalar(const char*, uint32_t offset, int8_t&) { spots.push_back({base + offset, 1}); }
-  void text(const char*, uint32_t, uint32_t, std::string&) {}
-  void unused(uint32_t, uint32_t) {}
-  void beginList(const char*, size_t, const TListForm&) {}
-  void endList() {}
-  void beginRecord(const char*) {}
-  void endRecord() {}
 };
 
 const std::vector<TFieldSpot>& saveFieldSpots() {
@@ -40,10 +33,34 @@ const std::vector<TFieldSpot>& saveFieldSpots() {
   return spots;
 }
 
-constexpr int32_t kEdgeNumbers[] = {
-    INT32_MIN, INT32_MIN + 1, -kAmountLimit - 1, -kFigureLimit - 1, -41, -40, -6, -5, -2, -1, 0,
-    1,         4,             19,                20,                 30, 31,  40, 49, 50, 99, 100,
-    255,       500,           kFigureLimit + 1, kAmountLimit + 1,  INT32_MAX - 1, INT32_MAX};
+constexpr int32_t kEdgeNumbers[] = {INT32_MIN,
+                                    INT32_MIN + 1,
+                                    -kAmountLimit - 1,
+                                    -kFigureLimit - 1,
+                                    -41,
+                                    -40,
+                                    -6,
+                                    -5,
+                                    -2,
+                                    -1,
+                                    0,
+                                    1,
+                                    4,
+                                    19,
+                                    20,
+                                    30,
+                                    31,
+                                    40,
+                                    49,
+                                    50,
+                                    99,
+                                    100,
+                                    255,
+                                    500,
+                                    kFigureLimit + 1,
+                                    kAmountLimit + 1,
+                                    INT32_MAX - 1,
+                                    INT32_MAX};
 
 void put32(std::vector<uint8_t>& b, uint32_t at, int32_t v) {
   const auto u = static_cast<uint32_t>(v);
@@ -66,7 +83,8 @@ uint32_t gridCell(const std::vector<uint8_t>& b, TFuzzInputs& in) {
   std::vector<uint32_t> corridors;
   for (uint32_t i = kGridOffset; i < kGridOffset + kGridBytes; ++i)
     if (b[i] == kCellCorridor) corridors.push_back(i);
-  if (corridors.empty() || in.oneIn(4)) return kGridOffset + static_cast<uint32_t>(in.below(kGridBytes));
+  if (corridors.empty() || in.oneIn(4))
+    return kGridOffset + static_cast<uint32_t>(in.below(kGridBytes));
   return corridors[in.below(corridors.size())];
 }
 

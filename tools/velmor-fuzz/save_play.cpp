@@ -37,8 +37,7 @@ class TSaveRun {
   TSavePlay play(const std::string& runner_bin, const std::string& game_dir) {
     if (!runner_.start(runner_bin, game_dir)) return fail("velmor-run did not start");
     runner_.send("seed " + std::to_string(seed_));
-    for (int32_t waits = 0; waits < kMaxWaits && result_.outcome.empty() &&
-                            result_.failure.empty();
+    for (int32_t waits = 0; waits < kMaxWaits && result_.outcome.empty() && result_.failure.empty();
          ++waits) {
       runner_.send("wait-input");
       runner_.send("dump -");
@@ -164,8 +163,8 @@ class TSaveRun {
       shop_tries_ = 0;
       ++shop_days_;
     }
-    if (shop_days_ > kShopDays) return void(fail("no month after " + std::to_string(kShopDays) +
-                                                 " shop days"));
+    if (shop_days_ > kShopDays)
+      return void(fail("no month after " + std::to_string(kShopDays) + " shop days"));
     if (++shop_tries_ > 2) {
       result_.outcome = "shop_closed";
       return;
