@@ -29,8 +29,15 @@ int usage(std::string& err, const std::string& why) {
 
 bool loadSave(const std::string& path, TSaveRecords& r, std::string& err) {
   std::vector<uint8_t> bytes;
-  if (!readWholeFile(path, bytes)) {
-    err += "velmor-dungeon: cannot read " + path + "\n";
+  // A save is exactly kSaveSize bytes: anything larger is refused before it is read.
+  const TFileRead read = readFileBounded(path, kSaveSize, bytes);
+  if (read == TFileRead::TooLarge) {
+    err += "velmor-dungeon: " + path +
+           ": the game refuses this save: " + fileReadText(read, kSaveSize) + "\n";
+    return false;
+  }
+  if (read != TFileRead::Ok) {
+    err += "velmor-dungeon: cannot read " + path + ": " + fileReadText(read) + "\n";
     return false;
   }
   std::string why;

@@ -11,10 +11,12 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/files.h"
 #include "velmor-fuzz/fuzz_loaders.h"
 #include "velmor-fuzz/save_campaign_main.h"
 
 int main(int argc, char** argv) {
+  ignoreFileSizeSignal();  // a file-size limit fails a write, never the process
   if (argc > 1 && std::string(argv[1]) == "saves") return saveCampaignCommand(argc, argv);
   uint64_t seed = 1, cases = 1000000;
   std::string dir;
