@@ -31,7 +31,8 @@ TEST(SaveCampaign, MutatedRealSavesPlayThroughAMonthOrAreRefused) {
   EXPECT_GE(r.months, r.played);
 }
 
-// The unmutated saves are played to a month with a battle, construction and a raid on the way.
+// An unmutated save is played to a month with the information screens, a battle, construction
+// and a raid on the way.
 TEST(SaveCampaign, TheRealSavesThemselvesPlayEveryPart) {
   TTempFolder tmp;
   TSaveCampaignOptions o;
@@ -44,7 +45,7 @@ TEST(SaveCampaign, TheRealSavesThemselvesPlayEveryPart) {
   const TSaveCampaignReport r = runSaveCampaign(o);
   for (const std::string& f : r.failures) ADD_FAILURE() << f;
   EXPECT_EQ(r.played, 1u) << saveCampaignSummary(r, o.seed);
-  EXPECT_EQ(r.battles + r.constructions + r.raids + r.months, 4u);
+  EXPECT_EQ(r.information + r.battles + r.constructions + r.raids + r.months, 5u);
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ void logSanitizersTo(const fs::path& folder) {
   const TSavePlay p = playSave(o.runner_bin, folder.string(), seed);
   std::ofstream out(folder / "result.txt");
   out << (p.failure.empty() ? p.outcome : "failure") << "\n"
-      << p.battle << p.construction << p.raid << p.month << "\n"
+      << p.information << p.battle << p.construction << p.raid << p.month << "\n"
       << p.failure << "\n";
   out.close();
   ::_exit(0);
@@ -144,11 +144,12 @@ class TSaveCampaign {
       if (e.path().filename().string().rfind("sanitizer", 0) == 0)
         failure = "sanitizer report: " + firstLines(e.path(), 4) +
                   (failure.empty() ? "" : "; " + failure);
-    if (reached.size() == 4) {
-      r_.battles += reached[0] == '1';
-      r_.constructions += reached[1] == '1';
-      r_.raids += reached[2] == '1';
-      r_.months += reached[3] == '1';
+    if (reached.size() == 5) {
+      r_.information += reached[0] == '1';
+      r_.battles += reached[1] == '1';
+      r_.constructions += reached[2] == '1';
+      r_.raids += reached[3] == '1';
+      r_.months += reached[4] == '1';
     }
     if (!failure.empty()) {
       // The mutant stays beside the scratch folder's other failures for a replay.
@@ -186,8 +187,8 @@ std::string saveCampaignSummary(const TSaveCampaignReport& r, uint64_t seed) {
   std::ostringstream s;
   s << r.cases << " mutated saves: " << r.played << " played through a month, " << r.refused
     << " refused, " << r.game_over << " game over, " << r.shop_closed << " shop kept shut; "
-    << r.battles << " battles, " << r.constructions << " in construction, " << r.raids
-    << " with a raid, " << r.months << " months; " << r.failures.size() << " failed (seed " << seed
-    << ")";
+    << r.information << " on the information screens, " << r.battles << " battles, "
+    << r.constructions << " in construction, " << r.raids << " with a raid, " << r.months
+    << " months; " << r.failures.size() << " failed (seed " << seed << ")";
   return s.str();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The save campaign: mutants of real saves (velmor-autoplay --record), each played in its own
-// game folder by velmor-run through a ruin's battle, construction, shop days and a month. A
+// game folder by velmor-run through the information screens, a ruin's battle, construction,
+// shop days and a month. A
 // failure is any sanitizer report of the runner, a message box the game should never show, a
 // crash, a hang, or a play that goes nowhere. Cases run side by side, each in a process group
 // of its own so that a hang can be ended.
@@ -22,7 +23,7 @@ struct TSaveCampaignOptions {
 
 struct TSaveCampaignReport {
   uint64_t cases = 0, played = 0, refused = 0, game_over = 0, shop_closed = 0;
-  uint64_t battles = 0, constructions = 0, raids = 0, months = 0;
+  uint64_t information = 0, battles = 0, constructions = 0, raids = 0, months = 0;
   std::vector<std::string> failures;  // one line each, with the seed and case number
 };
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <random>
 #include <set>
+#include <vector>
 
 #include "game_view.h"
 #include "runner_child.h"
@@ -14,10 +15,12 @@ namespace {
 const std::string kContinue = "続きから";
 const std::string kBrokenSave = "セーブデータが壊れているため読み込めません。";
 const std::string kBack = "戻る";
+const std::string kRemove = "撤去";
 const std::string kUnreadableSave = "セーブデータを読み込めませんでした。";
 // Waits before a play counts as going nowhere: a month of five shop days needs a few hundred.
 constexpr int32_t kMaxWaits = 3000;
 constexpr int32_t kConstructionPicks = 20;
+constexpr int32_t kInformationPicks = 12;
 constexpr int32_t kShopDays = 6;
 
 const std::set<std::string> kConstructionStates = {
@@ -25,6 +28,9 @@ const std::set<std::string> kConstructionStates = {
     "corridor_first",     "corridor_second",   "dismantle_pick", "removal_menu",
     "furnish_pick",       "placement_menu",    "place_trap",     "place_box",
     "place_treasure",     "place_monster",     "monster_order",  "place_stairs"};
+
+// The information screens draw every picture of the roster and the goods as the pointer passes.
+const std::set<std::string> kInformationStates = {"information", "goods_list", "monster_list"};
 
 std::string centre(const TTarget& t) {
   return std::to_string((t.left + t.right) / 2) + " " + std::to_string((t.top + t.bottom) / 2);
@@ -105,6 +111,7 @@ class TSaveRun {
     if (v.inRaid()) result_.raid = true;
     if (state_ == "month_end") result_.month = true;
     if (kConstructionStates.count(state_)) result_.construction = true;
+    if (kInformationStates.count(state_)) result_.information = true;
     const std::string& kind = v.waitKind();
     if (state_ == "title_menu") {
       if (loaded_) {
@@ -124,18 +131,28 @@ class TSaveRun {
       if (!click(v, kAttack) && !click(v, kDefend)) clickFirst(v);
       return;
     }
-    if (kConstructionStates.count(state_) && (kind == "menu" || kind == "map_pick")) {
-      if (picks_left_-- > 0 && !v.targets().empty())
-        return click(v.targets()[rng_() % v.targets().size()]);
-      if (!click(v, kBack)) cancel();
-      return;
-    }
+    const bool exploring = kConstructionStates.count(state_) || kInformationStates.count(state_);
+    if (exploring && (kind == "menu" || kind == "map_pick")) return explore(v);
     if (kind == "scene_choice") {
       const std::optional<TTarget> in = v.target(kLetIn);
       return in ? click(*in) : clickFirst(v);
     }
     if (kind == "menu" || kind == "map_pick") return clickFirst(v);
     clickAnywhere();
+  }
+
+  // A few picks at random, each hovered first, then back to the day menu. Nothing is taken
+  // down: a room left without a corridor would keep the shop, and so the month, shut.
+  void explore(const TGameView& v) {
+    std::vector<TTarget> picks;
+    for (const TTarget& t : v.targets())
+      if (t.label.find(kRemove) == std::string::npos) picks.push_back(t);
+    if (picks_left_-- > 0 && !picks.empty()) {
+      const TTarget& t = picks[rng_() % picks.size()];
+      runner_.send("move " + centre(t));
+      return click(t);
+    }
+    if (!click(v, kBack)) cancel();
   }
 
   void clickFirst(const TGameView& v) {
@@ -148,6 +165,11 @@ class TSaveRun {
     if (result_.month) {
       result_.outcome = "played";
       return;
+    }
+    if (!information_tried_) {
+      information_tried_ = true;
+      picks_left_ = kInformationPicks;
+      if (click(v, kInformation)) return;
     }
     if (!ruin_tried_) {
       ruin_tried_ = true;
@@ -179,7 +201,8 @@ class TSaveRun {
   // VELMOR_FUZZ_TRACE=1 lists every wait on stderr.
   bool trace_ = std::getenv("VELMOR_FUZZ_TRACE") != nullptr;
   std::string state_ = "start";
-  bool loaded_ = false, ruin_tried_ = false, construction_tried_ = false;
+  bool loaded_ = false, information_tried_ = false, ruin_tried_ = false,
+       construction_tried_ = false;
   int32_t picks_left_ = 0, shop_tries_ = 0, shop_days_ = 0;
   int64_t shop_day_ = -1;
 };
