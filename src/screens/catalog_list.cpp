@@ -58,7 +58,8 @@ void pageLabelsFor(const std::vector<std::string>& list, int32_t page, std::stri
   for (int32_t i = 0; i < 9; ++i) labels9[i].clear();
   const int64_t count = static_cast<int64_t>(list.size());
   if (page > 0) labels9[kPageBackEntry] = sj("前ページ");
-  if (count - kPageSize * static_cast<int64_t>(page) - 7 >= 0) labels9[kPageOnEntry] = sj("次ページ");
+  if (count - kPageSize * static_cast<int64_t>(page) - 7 >= 0)
+    labels9[kPageOnEntry] = sj("次ページ");
   labels9[kListBackEntry] = sj("戻る");
   for (int32_t j = 0; j < kPageSize; ++j) {
     const int64_t item = kPageSize * static_cast<int64_t>(page) + j;

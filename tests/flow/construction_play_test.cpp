@@ -271,8 +271,8 @@ TEST_F(ConstructionPlayTest, OrdersAndRemoval) {
   last = next();
   runner.send("click 300 300 right");
 
-  const std::vector<std::string> corridors = {"北側通路を撤去", "西側通路を撤去",
-                                              "南側通路を撤去", "東側通路を撤去"};
+  const std::vector<std::string> corridors = {"北側通路を撤去", "西側通路を撤去", "南側通路を撤去",
+                                              "東側通路を撤去"};
   choose("撤去する");
   last = next();
   runner.send("click " + centreOf(last, "c9 r4"));

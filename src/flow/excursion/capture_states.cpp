@@ -30,9 +30,9 @@ TStep stateGroundList(TFlowContext& c) {
 
 TStep stateGroundChosen(TFlowContext& c) {
   constexpr TMainState self = TMainState::kGroundChosen;
-  const TDestinationPick pick = pickDestination(
-      c.excursion.listed,
-      listedTexts(c.excursion.listed, capture_table, &TCaptureData::description));
+  const TDestinationPick pick =
+      pickDestination(c.excursion.listed,
+                      listedTexts(c.excursion.listed, capture_table, &TCaptureData::description));
   if (pick.what == TDestinationPick::What::Back) return goTo(TMainState::kDayMenu);
   if (pick.what != TDestinationPick::What::Chosen) return goTo(self);
   const int32_t g = pick.destination;

@@ -111,7 +111,8 @@ TStep stateMentorKnowledge(TFlowContext& c) {
   if (!choice) return goTo(self);
   const TListPick pick = pickInList(*choice);
   if (pick.what == TListPick::What::Back) return goTo(TMainState::kMentorServices);
-  const int32_t kind = pick.what == TListPick::What::Item ? listedAt(c.excursion.listed, pick.item) : -1;
+  const int32_t kind =
+      pick.what == TListPick::What::Item ? listedAt(c.excursion.listed, pick.item) : -1;
   if (kind < 0) return goTo(self);
   const TMentorDeal deal = learnKind(kind);
   showDeal(deal);

@@ -25,7 +25,8 @@ TStep stateRuinChosen(TFlowContext& c) {
   constexpr TMainState self = TMainState::kRuinChosen;
   const TDestinationPick pick = pickDestination(
       c.excursion.listed, listedTexts(c.excursion.listed, ruin_table, &TRuinData::description));
-  if (pick.what == TDestinationPick::What::Back) return goTo(TMainState::kDayMenu);  // nothing spent
+  if (pick.what == TDestinationPick::What::Back)
+    return goTo(TMainState::kDayMenu);                                 // nothing spent
   if (pick.what != TDestinationPick::What::Chosen) return goTo(self);  // a right click: again
   const int32_t r = pick.destination;
   if (const std::string refusal = ruinRefusal(r); !refusal.empty()) {
