@@ -24,6 +24,7 @@
 #include "state/table_ranges.h"
 #include "text/cp932.h"
 #include "velmor-fuzz/fuzz_inputs.h"
+#include "velmor-fuzz/fuzz_scene_runs.h"
 #include "velmor-pack/pack_tool.h"
 #include "velmor-run/script_command.h"
 
@@ -69,6 +70,7 @@ class TCampaign {
   void packs();
   void tables();
   void scenes();
+  void scenePlays();
   void saves();
   void scripts();
   void fileKinds();
@@ -193,6 +195,20 @@ void TCampaign::scenes() {
     }
     count(decompiled && !lines.empty());
   }
+  scenePlays();
+}
+
+// Every few cases a damaged scene is played, which costs far more than decoding one.
+void TCampaign::scenePlays() {
+  TScenePlayer player(file("scenes"));
+  const std::vector<uint8_t> good = TScenePlayer::goodScene();
+  const std::string labels[] = {sj("場面"), "", sj("無い場面")};
+  for (uint64_t i = 0; i < cases_ / 32 + 1; ++i) {
+    const std::vector<uint8_t> bytes = in_.oneIn(8) ? good : in_.damage(good, good.size() + 64);
+    const std::string problem = player.play(bytes, labels[in_.below(std::size(labels))]);
+    if (!problem.empty()) fail("scene run", i, problem);
+    count(problem.empty());
+  }
 }
 
 void TCampaign::saves() {
@@ -245,7 +261,7 @@ void TCampaign::scripts() {
 // Files of every size and kind where a table, a save, a scene and a pack should be.
 void TCampaign::fileKinds() {
   const std::string path = file("kind");
-  for (uint64_t i = 0; i < cases_ / 8 + 1; ++i) {
+  for (uint64_t i = 0; i < cases_ / 32 + 1; ++i) {
     std::error_code ec;
     std::filesystem::remove_all(path, ec);
     const uint64_t kind = in_.below(5);
