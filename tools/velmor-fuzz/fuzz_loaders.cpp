@@ -261,7 +261,7 @@ void TCampaign::scripts() {
 // Files of every size and kind where a table, a save, a scene and a pack should be.
 void TCampaign::fileKinds() {
   const std::string path = file("kind");
-  for (uint64_t i = 0; i < cases_ / 32 + 1; ++i) {
+  for (uint64_t i = 0; i < cases_ / 8 + 1; ++i) {
     std::error_code ec;
     std::filesystem::remove_all(path, ec);
     const uint64_t kind = in_.below(5);
