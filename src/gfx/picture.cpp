@@ -19,10 +19,12 @@ void TPicture::setSize(int32_t w, int32_t h) {
   w = std::max(w, 0);
   h = std::max(h, 0);
   if (w == width_ && h == height_) return;
+  allRowsWillChange();
   std::vector<uint8_t> next(static_cast<size_t>(w) * h * 3, 0);
   const int32_t cw = std::min(w, width_), ch = std::min(h, height_);
+  const TPicture& self = *this;
   for (int32_t y = 0; y < ch; ++y)
-    std::copy_n(row(y), static_cast<size_t>(cw) * 3, next.data() + static_cast<size_t>(y) * w * 3);
+    std::copy_n(self.row(y), static_cast<size_t>(cw) * 3, next.data() + static_cast<size_t>(y) * w * 3);
   pixels_ = std::move(next);
   width_ = w;
   height_ = h;

@@ -1,6 +1,8 @@
 #include "platform/backends/headless/headless_platform.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/close_signals.h"
 #include "platform/instance_lock.h"
@@ -12,6 +14,8 @@ bool THeadlessPlatform::createWindow(const std::string& caption_utf8, int32_t le
   top_ = top;
   frame_w_ = client_w;
   frame_h_ = client_h;
+  unwatchFrame(this);
+  source_ = nullptr;
   frame_.assign(static_cast<size_t>(client_w) * client_h * 3, 0);
   window_open_ = true;
   return true;
@@ -41,10 +45,37 @@ bool THeadlessPlatform::pollEvent(TPlatformEvent& ev) {
 
 void THeadlessPlatform::present(const uint8_t* rgb, int32_t w, int32_t h) {
   if (rgb == nullptr || w <= 0 || h <= 0) return;
+  ++present_count_;
+  if (!keep_frames_) {
+    frame_w_ = w;
+    frame_h_ = h;
+    return;
+  }
+  // The frame before is gone from the window: nothing of it needs saving any more.
   frame_w_ = w;
   frame_h_ = h;
-  if (keep_frames_) frame_.assign(rgb, rgb + static_cast<size_t>(w) * h * 3);
-  ++present_count_;
+  frame_.resize(static_cast<size_t>(w) * h * 3);
+  row_saved_.assign(static_cast<size_t>(h), 0);
+  rows_saved_ = 0;
+  source_ = rgb;
+  watchFrame(rgb, this);
+}
+
+void THeadlessPlatform::saveRows(int32_t first, int32_t last) {
+  if (source_ == nullptr) return;
+  first = std::max(first, 0);
+  last = std::min(last, frame_h_);
+  const size_t stride = static_cast<size_t>(frame_w_) * 3;
+  for (int32_t y = first; y < last; ++y) {
+    if (row_saved_[static_cast<size_t>(y)] != 0) continue;
+    std::memcpy(frame_.data() + y * stride, source_ + y * stride, stride);
+    row_saved_[static_cast<size_t>(y)] = 1;
+    ++rows_saved_;
+  }
+  if (rows_saved_ >= frame_h_) {
+    source_ = nullptr;
+    unwatchFrame(this);
+  }
 }
 
 void THeadlessPlatform::messageBox(const std::string& text_utf8, const std::string& caption_utf8) {
