@@ -22,6 +22,13 @@ bool THeadlessPlatform::createWindow(const std::string& caption_utf8, int32_t le
 }
 
 bool THeadlessPlatform::pollEvent(TPlatformEvent& ev) {
+  if (!nextEvent(ev)) return false;
+  // A handler may look at the window or the pictures: what was put off is drawn first.
+  drawPendingFrame();
+  return true;
+}
+
+bool THeadlessPlatform::nextEvent(TPlatformEvent& ev) {
   if (takeCloseSignal()) {
     ev = {};
     ev.kind = TPlatformEvent::Kind::Close;

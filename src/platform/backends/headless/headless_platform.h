@@ -5,6 +5,8 @@
 //
 // A present copies nothing: the backend watches the presented pixels and saves a row only when
 // the picture is about to overwrite it (frame_watch.h), so a frame nobody reads costs nothing.
+// Frames that an effect put off (pending_frame.h) are drawn before a read of the frame and
+// before an event reaches the game.
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "platform/frame_watch.h"
+#include "platform/pending_frame.h"
 #include "platform/platform.h"
 
 struct TRecordedMessage {
@@ -39,6 +42,7 @@ class THeadlessPlatform : public TPlatform, private TFrameWatcher {
   const uint8_t* presentedFrame(int32_t& w, int32_t& h) override {
     w = frame_w_;
     h = frame_h_;
+    drawPendingFrame();
     if (present_count_ == 0 || !keep_frames_) return nullptr;
     completeFrame();
     return frame_.data();
@@ -77,6 +81,7 @@ class THeadlessPlatform : public TPlatform, private TFrameWatcher {
   const std::vector<TRecordedMessage>& messages() const { return messages_; }
   void clearMessages() { messages_.clear(); }
   const std::vector<uint8_t>& lastFrame() {
+    drawPendingFrame();
     completeFrame();
     return frame_;
   }
@@ -90,6 +95,7 @@ class THeadlessPlatform : public TPlatform, private TFrameWatcher {
   int raiseCount() const { return raise_count_; }
 
  private:
+  bool nextEvent(TPlatformEvent& ev);
   void saveRows(int32_t first, int32_t last) override;
   // Takes every row not saved yet from the presented pixels and ends the watch.
   void completeFrame() { saveRows(0, frame_h_); }
