@@ -20,6 +20,13 @@ void bm_edgeTextDraw(const std::string& text, TRect rect, TPicture& picture, TFo
   edgeBlendDraw(scratch, picture, rect, font.color, edge);
 }
 
+void drawTextBlock(TPicture& picture, TTextBlock block) {
+  if (block.outlined)
+    bm_edgeTextDraw(block.text, block.rect, picture, block.font, kBlack);
+  else
+    bm_textDraw(block.text, block.rect, picture, block.font);
+}
+
 int32_t bm_charLen(const std::string& text, int32_t position) {
   if (position < 1 || static_cast<size_t>(position) > text.size()) return 1;
   return isLeadByte(static_cast<unsigned char>(text[static_cast<size_t>(position) - 1])) ? 2 : 1;

@@ -5,10 +5,13 @@
 #include <string>
 
 #include "gfx/picture.h"
+#include "gfx/text_block.h"
 
 void bm_textDraw(const std::string& text, TRect rect, TPicture& picture, TFont& font);
 void bm_edgeTextDraw(const std::string& text, TRect rect, TPicture& picture, TFont& font,
                      TColor edge);
+// The block's text in its rect and font, outlined in black when it says so.
+void drawTextBlock(TPicture& picture, TTextBlock block);
 // 1 or 2: the byte length of the character starting at 1-based position.
 int32_t bm_charLen(const std::string& text, int32_t position);
 void bm_gaugeDraw(TPicture& picture, int32_t& value, int32_t maximum, TRect rect, TColor background,

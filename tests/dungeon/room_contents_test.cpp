@@ -75,13 +75,20 @@ TEST_F(RoomContentsTest, TheScreensDrawWhatTheRoomHolds) {
   room.box = 1;
   room.treasure = 4;
   room.monster = 0;
-  hut.monsters[0].hp = hut.monsters[0].hp_max = 10;
+  hut.monsters[0].hp = hut.monsters[0].hp_max = 9999;  // the widest figures
+  hut.monsters[0].sp = hut.monsters[0].sp_max = 9999;
   room.stairs = 1;
   drawRoomContents(back_picture, 0);
   EXPECT_EQ(back_picture.pixel(119, 300), (TColor{7, 7, 7}));
   EXPECT_NE(back_picture.pixel(150, 67), kBlack);  // the trap's picture
+  // The gauges are all gauge: no figure of the HP and SP lines runs under them.
+  for (const auto& [gauge, fill] : {std::pair{kContentsHpGauge, TColor{255, 0, 0}},
+                                    std::pair{kContentsSpGauge, TColor{0, 128, 0}}})
+    for (int32_t y = gauge.top; y < gauge.bottom; ++y)
+      for (int32_t x = gauge.left; x < gauge.right; ++x)
+        ASSERT_EQ(back_picture.pixel(x, y), fill) << x << "," << y;
   drawPlacementPanel(back_picture, base_picture, 0);
-  int32_t red = 0;  // the monster's HP gauge, partly under the text
+  int32_t red = 0;  // the monster's HP gauge, beside the figures
   for (int32_t x = 612; x < 767; ++x) red += back_picture.pixel(x, 72) == TColor{255, 0, 0};
   EXPECT_GT(red, 50);
 }
