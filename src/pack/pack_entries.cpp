@@ -6,7 +6,7 @@
 int32_t packEntryCount(const std::string& path) {
   const std::string host = hostPath(path);
   TPackView view;
-  if (!fileExists(host) || !cachedPackDirectory(host, view)) return -1;
+  if (!fileExists(host) || cachedPackDirectory(host, view) != TFileRead::Ok) return -1;
   if (view.directory.count > kPackMaxEntries) return -1;
   return view.directory.count;
 }
