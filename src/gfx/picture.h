@@ -94,6 +94,12 @@ class TPicture {
     frameRowsWillChange(pixels_.data(), y, y + 1);
     return pixels_.data() + static_cast<size_t>(y) * stride();
   }
+  // The row for writing pixels x0..x1-1 only: a frame watch then keeps no more than those.
+  uint8_t* rowSpan(int32_t y, int32_t x0, int32_t x1) {
+    frameSpanWillChange(pixels_.data(), y, static_cast<size_t>(x0) * 3,
+                        static_cast<size_t>(x1) * 3);
+    return pixels_.data() + static_cast<size_t>(y) * stride();
+  }
   const uint8_t* row(int32_t y) const {
     return pixels_.data() + static_cast<size_t>(y) * stride();
   }

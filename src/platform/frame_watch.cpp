@@ -18,3 +18,7 @@ void unwatchFrame(const TFrameWatcher* watcher) {
 void saveWatchedRows(int32_t first, int32_t last) {
   if (frame_watcher != nullptr) frame_watcher->saveRows(first, last);
 }
+
+void saveWatchedSpan(int32_t row, size_t first, size_t last) {
+  if (frame_watcher != nullptr) frame_watcher->saveSpan(row, first, last);
+}

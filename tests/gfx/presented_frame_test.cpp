@@ -36,6 +36,13 @@ TEST(PresentedFrame, EveryWriteAfterAPresentLeavesThePresentedFrameKept) {
       {"scaled copyRect", [&](auto& p) { p->copyRect({0, 0, 12, 9}, other, {0, 0, 6, 4}); }},
       {"copy of itself", [](auto& p) { p->copyRect({0, 1, 12, 9}, *p, {0, 0, 12, 8}); }},
       {"row", [](auto& p) { p->row(8)[0] = 0; }},
+      {"runs of one row, apart, then between and whole", [](auto& p) {
+         p->fill({1, 3, 3, 4}, {1, 1, 1});
+         p->fill({8, 3, 11, 4}, {2, 2, 2});
+         p->fill({4, 3, 6, 4}, {3, 3, 3});
+         p->fill({0, 3, 12, 9}, {4, 4, 4});
+         p->row(3)[0] = 0;
+       }},
       {"copy assignment", [&](auto& p) { *p = other; }},
       {"move assignment", [&](auto& p) { *p = pattern(12, 9, 90); }},
       {"resize", [](auto& p) { p->setSize(30, 30); }},

@@ -62,10 +62,36 @@ void THeadlessPlatform::present(const uint8_t* rgb, int32_t w, int32_t h) {
   frame_w_ = w;
   frame_h_ = h;
   frame_.resize(static_cast<size_t>(w) * h * 3);
-  row_saved_.assign(static_cast<size_t>(h), 0);
+  saved_from_.assign(static_cast<size_t>(h), 0);
+  saved_to_.assign(static_cast<size_t>(h), 0);
   rows_saved_ = 0;
   source_ = rgb;
   watchFrame(rgb, this);
+}
+
+void THeadlessPlatform::saveSpan(int32_t row, size_t first, size_t last) {
+  if (source_ == nullptr || row < 0 || row >= frame_h_) return;
+  const size_t stride = static_cast<size_t>(frame_w_) * 3;
+  last = std::min(last, stride);
+  if (first >= last) return;
+  const auto y = static_cast<size_t>(row);
+  size_t& from = saved_from_[y];
+  size_t& to = saved_to_[y];
+  if (from == 0 && to == stride) return;  // the whole row is kept already
+  uint8_t* kept = frame_.data() + y * stride;
+  const uint8_t* shown = source_ + y * stride;
+  if (from == to) {
+    std::memcpy(kept + first, shown + first, last - first);
+    from = first;
+    to = last;
+  } else {
+    // Grown to cover both runs: the bytes between them are still as they were presented.
+    if (first < from) std::memcpy(kept + first, shown + first, from - first);
+    if (last > to) std::memcpy(kept + to, shown + to, last - to);
+    from = std::min(from, first);
+    to = std::max(to, last);
+  }
+  if (from == 0 && to == stride) rowComplete();
 }
 
 void THeadlessPlatform::saveRows(int32_t first, int32_t last) {
@@ -73,16 +99,14 @@ void THeadlessPlatform::saveRows(int32_t first, int32_t last) {
   first = std::max(first, 0);
   last = std::min(last, frame_h_);
   const size_t stride = static_cast<size_t>(frame_w_) * 3;
-  for (int32_t y = first; y < last; ++y) {
-    if (row_saved_[static_cast<size_t>(y)] != 0) continue;
-    std::memcpy(frame_.data() + y * stride, source_ + y * stride, stride);
-    row_saved_[static_cast<size_t>(y)] = 1;
-    ++rows_saved_;
-  }
-  if (rows_saved_ >= frame_h_) {
-    source_ = nullptr;
-    unwatchFrame(this);
-  }
+  for (int32_t y = first; y < last && source_ != nullptr; ++y)
+    saveSpan(y, 0, stride);
+}
+
+void THeadlessPlatform::rowComplete() {
+  if (++rows_saved_ < frame_h_) return;
+  source_ = nullptr;
+  unwatchFrame(this);
 }
 
 void THeadlessPlatform::messageBox(const std::string& text_utf8, const std::string& caption_utf8) {

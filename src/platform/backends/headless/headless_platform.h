@@ -97,15 +97,18 @@ class THeadlessPlatform : public TPlatform, private TFrameWatcher {
  private:
   bool nextEvent(TPlatformEvent& ev);
   void saveRows(int32_t first, int32_t last) override;
+  void saveSpan(int32_t row, size_t first, size_t last) override;
+  void rowComplete();
   // Takes every row not saved yet from the presented pixels and ends the watch.
   void completeFrame() { saveRows(0, frame_h_); }
 
   std::deque<TPlatformEvent> queue_;
   std::vector<TRecordedMessage> messages_;
   std::vector<uint8_t> frame_;
-  // While a watch runs: the presented pixels, and which of their rows frame_ holds already.
+  // While a watch runs: the presented pixels, and the bytes of each row that frame_ holds
+  // already (one run a row, from saved_from_ to saved_to_; empty when they are equal).
   const uint8_t* source_ = nullptr;
-  std::vector<uint8_t> row_saved_;
+  std::vector<size_t> saved_from_, saved_to_;
   int32_t rows_saved_ = 0;
   int32_t frame_w_ = 0, frame_h_ = 0;
   uint64_t present_count_ = 0;
