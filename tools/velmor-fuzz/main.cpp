@@ -1,5 +1,6 @@
 // velmor-fuzz: a long seeded fuzzing run of every loader.
 //   velmor-fuzz [--seed N] [--cases N] [--dir FOLDER]
+//   velmor-fuzz saves ... SAVE...   mutated real saves played in the runner (save_campaign_main.h)
 // Cases are per loader; the scratch folder (a new one under the temporary folder by default)
 // is removed at the end. Exit code 1 when any case failed (each failure names its seed), when
 // a sanitizer reported anything (its report is passed on) or when the campaign crashed.
@@ -13,9 +14,11 @@
 #include "child-reports/watched_child.h"
 #include "platform/files.h"
 #include "velmor-fuzz/fuzz_loaders.h"
+#include "velmor-fuzz/save_campaign_main.h"
 
 int main(int argc, char** argv) {
   ignoreFileSizeSignal();  // a file-size limit fails a write, never the process
+  if (argc > 1 && std::string(argv[1]) == "saves") return saveCampaignCommand(argc, argv);
   uint64_t seed = 1, cases = 1000000;
   std::string dir;
   for (int i = 1; i < argc; ++i) {
