@@ -33,25 +33,32 @@ int32_t lineInkReach(const std::string& line, const TFont& font) {
   return 0;
 }
 
-std::string textShownIn(const std::string& text, TRect rect, const TFont& font,
-                        TLineStart start_at) {
+std::vector<TPlacedLine> placeLines(const std::string& text, TRect rect, const TFont& font,
+                                    TLineStart start_at) {
   const int32_t advance = lineAdvance(font);
-  std::string shown;
+  std::vector<TPlacedLine> placed;
   int32_t y = 5;
   size_t start = 0;
+  // Lines below the box are not laid out at all.
   while (start < text.size() && y < rect.height() - font.size) {
     size_t end = text.find('\r', start);
     const bool last = end == std::string::npos;
     if (last) end = text.size();
-    const std::string blank = lead(start_at);
-    const std::string line = lineShownWithin(font, blank + text.substr(start, end - start),
-                                             std::max(rect.width(), 0));
-    shown += line.substr(blank.size());
-    if (last) break;
-    shown += '\r';
-    start = end + 1;
-    if (advance <= 0) break;
+    placed.push_back({lead(start_at) + text.substr(start, end - start), y, !last});
+    if (last || advance <= 0) break;
     y += advance;
+    start = end + 1;
+  }
+  return placed;
+}
+
+std::string textShownIn(const std::string& text, TRect rect, const TFont& font,
+                        TLineStart start_at) {
+  std::string shown;
+  const size_t blank = lead(start_at).size();
+  for (const TPlacedLine& line : placeLines(text, rect, font, start_at)) {
+    shown += lineShownWithin(font, line.text, std::max(rect.width(), 0)).substr(blank);
+    if (line.broken) shown += '\r';
   }
   return shown;
 }
@@ -67,20 +74,7 @@ TTextScratch layoutText(const std::string& text, TRect rect, const TFont& font,
   // Small fonts are ordinary text on the white ground, large ones filled glyph outlines
   // without a ground; with binary glyphs both leave ink of the font colour on white, and
   // differ only in their line spacing.
-  const int32_t advance = lineAdvance(font);
-  int32_t y = 5;
-  size_t start = 0;
-  // Lines below the box are not laid out at all.
-  while (start < text.size() && y < scratch.height() - font.size) {
-    size_t end = text.find('\r', start);
-    const bool last = end == std::string::npos;
-    if (last) end = text.size();
-    const auto mask = lineMask(font, lead(start_at) + text.substr(start, end - start));
-    drawMask(scratch, 0, y, *mask, font.color, &out.ink);
-    if (advance <= 0) break;
-    y += advance;
-    if (last) break;
-    start = end + 1;
-  }
+  for (const TPlacedLine& line : placeLines(text, rect, font, start_at))
+    drawMask(scratch, 0, line.y, *lineMask(font, line.text), font.color, &out.ink);
   return out;
 }

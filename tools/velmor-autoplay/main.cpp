@@ -13,6 +13,7 @@
 
 #include "autoplay_args.h"
 #include "game_player.h"
+#include "platform/files.h"
 #include "plot_svg.h"
 
 namespace {
@@ -26,6 +27,7 @@ std::filesystem::path selfFolder() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  ignoreFileSizeSignal();  // a file-size limit fails a write, never the process
   TAutoplayArgs args;
   std::string why;
   if (!parseAutoplayArgs(argc, argv, args, why)) {
