@@ -34,7 +34,7 @@ int32_t lineInkReach(const std::string& line, const TFont& font) {
 }
 
 std::vector<TPlacedLine> placeLines(const std::string& text, TRect rect, const TFont& font,
-                                    TLineStart start_at) {
+                                   TLineStart start_at) {
   const int32_t advance = lineAdvance(font);
   std::vector<TPlacedLine> placed;
   int32_t y = 5;
@@ -54,8 +54,8 @@ std::vector<TPlacedLine> placeLines(const std::string& text, TRect rect, const T
 
 std::string textShownIn(const std::string& text, TRect rect, const TFont& font,
                         TLineStart start_at) {
-  std::string shown;
   const size_t blank = lead(start_at).size();
+  std::string shown;
   for (const TPlacedLine& line : placeLines(text, rect, font, start_at)) {
     shown += lineShownWithin(font, line.text, std::max(rect.width(), 0)).substr(blank);
     if (line.broken) shown += '\r';
