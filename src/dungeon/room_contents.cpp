@@ -59,16 +59,26 @@ TFont contentsFont() {
 
 std::vector<TTextBlock> roomContentsBlocks(const TRoom& room) {
   std::vector<TTextBlock> blocks;
-  if (room.trap != kNone) blocks.push_back({trapText(room), kContentsTrapText, contentsFont(), false, {}});
+  if (room.trap != kNone)
+    blocks.push_back({trapText(room), kContentsTrapText, contentsFont(), false, {}});
   if (room.box != kNone)
-    blocks.push_back({boxText(room.box) + treasureText(room.treasure), kContentsBoxText,
-                      contentsFont(), false, {}});
+    blocks.push_back({boxText(room.box) + treasureText(room.treasure),
+                      kContentsBoxText,
+                      contentsFont(),
+                      false,
+                      {}});
   if (const TMonsterData* m = room.monster != kNone ? roomMonster(room) : nullptr)
-    blocks.push_back({contentsMonsterText(*m), kContentsMonsterText, contentsFont(), true,
+    blocks.push_back({contentsMonsterText(*m),
+                      kContentsMonsterText,
+                      contentsFont(),
+                      true,
                       {kContentsHpGauge, kContentsSpGauge}});
   if (room.stairs != kNone)
-    blocks.push_back({sj("階段：") + num(room.stairs + 1) + sj("階へ"), kContentsStairsText,
-                      contentsFont(), false, {}});
+    blocks.push_back({sj("階段：") + num(room.stairs + 1) + sj("階へ"),
+                      kContentsStairsText,
+                      contentsFont(),
+                      false,
+                      {}});
   return blocks;
 }
 
@@ -78,8 +88,11 @@ TTextBlock placementBlock(const TRoom& room) {
   const std::string box = room.box != kNone ? boxText(room.box) : "";
   const std::string treasure = room.treasure != kNone ? treasureText(room.treasure) + "\r\r" : "";
   const std::string trap = room.trap != kNone ? trapText(room) + "\r" : "";
-  TTextBlock b{sj("＜配置状況＞") + "\r" + monster + box + treasure + trap, kSideColumn,
-               contentsFont(), true, {}};
+  TTextBlock b{sj("＜配置状況＞") + "\r" + monster + box + treasure + trap,
+               kSideColumn,
+               contentsFont(),
+               true,
+               {}};
   if (m) b.gauges = {kPlacementHpGauge, kPlacementSpGauge};
   return b;
 }
@@ -89,7 +102,8 @@ void drawRoomContents(TPicture& picture, int32_t slot) {
   if (slot < 0 || slot >= kRoomsPerFloor) return;
   const TRoom& room = currentRoom(slot);
   picture.font = contentsFont();
-  if (room.trap != kNone) stretchPackPicture(kPicTrapPack, room.trap, picture, kContentsTrapPicture);
+  if (room.trap != kNone)
+    stretchPackPicture(kPicTrapPack, room.trap, picture, kContentsTrapPicture);
   if (room.box != kNone) {
     stretchPackPicture(kPicBoxPack, room.box, picture, kContentsBoxPicture);
     if (room.treasure != kNone)

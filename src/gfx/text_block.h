@@ -10,6 +10,6 @@ struct TTextBlock {
   std::string text;  // CP932, "\r" between lines
   TRect rect;
   TFont font;
-  bool outlined = false;     // bm_edgeTextDraw with a black edge; else bm_textDraw
+  bool outlined = false;      // bm_edgeTextDraw with a black edge; else bm_textDraw
   std::vector<TRect> gauges;  // screen coordinates
 };

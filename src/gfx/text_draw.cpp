@@ -5,10 +5,11 @@
 #include "gfx/text_layout.h"
 #include "text/cp932.h"
 
-void bm_textDraw(const std::string& text, TRect rect, TPicture& picture, TFont& font) {
+void bm_textDraw(const std::string& text, TRect rect, TPicture& picture, TFont& font,
+                 TLineStart start) {
   keepTextVisible(font);
   if (text.empty()) return;
-  const TTextScratch scratch = layoutText(text, rect, font);
+  const TTextScratch scratch = layoutText(text, rect, font, start);
   bm_blendDraw(scratch.picture, picture, rect, true, 100);
 }
 
@@ -20,11 +21,12 @@ void bm_edgeTextDraw(const std::string& text, TRect rect, TPicture& picture, TFo
   edgeBlendDraw(scratch, picture, rect, font.color, edge);
 }
 
-void drawTextBlock(TPicture& picture, TTextBlock block) {
+void drawTextBlock(TPicture& picture, const TTextBlock& block) {
+  picture.font = block.font;
   if (block.outlined)
-    bm_edgeTextDraw(block.text, block.rect, picture, block.font, kBlack);
+    bm_edgeTextDraw(block.text, block.rect, picture, picture.font, kBlack);
   else
-    bm_textDraw(block.text, block.rect, picture, block.font);
+    bm_textDraw(block.text, block.rect, picture, picture.font);
 }
 
 int32_t bm_charLen(const std::string& text, int32_t position) {

@@ -22,8 +22,7 @@ TTextCut linesLeftOut(size_t shown, size_t line);
 
 // A line's mask drawn with its top-left corner at (x, y) of a box of the given size: cut when
 // any of its ink falls outside.
-TTextCut inkCut(const TTextMask& mask, int32_t x, int32_t y, int32_t box_width,
-                int32_t box_height);
+TTextCut inkCut(const TTextMask& mask, int32_t x, int32_t y, int32_t box_width, int32_t box_height);
 
 // The line layout of bm_textDraw and bm_edgeTextDraw: every non-empty line of the text must
 // be laid out and its ink must lie inside the rect.

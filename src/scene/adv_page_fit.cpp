@@ -10,9 +10,9 @@ TTextCut advPageCut(TAdvPageKind kind, const std::string& text, TRect rect, cons
   // "@orderstring" types what the line layout of bm_textDraw shows.
   if (kind == TAdvPageKind::Typed) return textCutIn(text, rect, font);
   const std::vector<std::string> lines = advTextLines(text);
-  const std::vector<int32_t> tops =
-      kind == TAdvPageKind::Window ? advWindowLineTops(rect, font, lines.size())
-                                   : std::vector<int32_t>(lines.size(), 0);
+  const std::vector<int32_t> tops = kind == TAdvPageKind::Window
+                                        ? advWindowLineTops(rect, font, lines.size())
+                                        : std::vector<int32_t>(lines.size(), 0);
   const int32_t height =
       kind == TAdvPageKind::Window ? rect.height() : std::numeric_limits<int32_t>::max();
   for (size_t i = 0; i < lines.size(); ++i) {
@@ -20,7 +20,8 @@ TTextCut advPageCut(TAdvPageKind kind, const std::string& text, TRect rect, cons
       if (lines[i].empty()) continue;
       return linesLeftOut(tops.size(), i);
     }
-    TTextCut cut = inkCut(advLineMask(font, lines[i], rect.width()), 0, tops[i], rect.width(), height);
+    TTextCut cut =
+        inkCut(advLineMask(font, lines[i], rect.width()), 0, tops[i], rect.width(), height);
     if (cut.cut) {
       cut.line = i;
       return cut;

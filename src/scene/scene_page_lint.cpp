@@ -96,8 +96,8 @@ class TPageLint {
     if (s.find("@outstring") != std::string::npos) page(w, TAdvPageKind::Window);
     if (s.find("@orderstring") != std::string::npos) page(w, TAdvPageKind::Typed);
     if (startsWith(s, "@strslide")) page(w, TAdvPageKind::Scroll);
-    if (startsWith(s, "@goto")) return jump(w, {"@label " + advDropFront(s, 6),
-                                                "@slabel " + advDropFront(s, 6)});
+    if (startsWith(s, "@goto"))
+      return jump(w, {"@label " + advDropFront(s, 6), "@slabel " + advDropFront(s, 6)});
     if (startsWith(s, "@if")) {
       std::vector<std::string> f;
       ADVsplit(f, ",", advDropFront(s, 4));
@@ -109,7 +109,8 @@ class TPageLint {
       page(w, TAdvPageKind::Window);
       std::vector<std::string> f;
       ADVsplit(f, ",", advDropFront(s, 8));
-      for (int r = 1; r <= 6 && !f.empty(); ++r) jump(w, {"@slabel sel_" + f[0] + std::to_string(r)});
+      for (int r = 1; r <= 6 && !f.empty(); ++r)
+        jump(w, {"@slabel sel_" + f[0] + std::to_string(r)});
       return false;
     }
     return true;
@@ -134,9 +135,11 @@ class TPageLint {
     if (cut.cut && cut.line < w.text.size()) {
       const size_t at = w.text[cut.line].first;
       if (reported_.insert(at).second)
-        errors_.push_back(file_ + ":" + std::to_string(at + 1) + ": the page does not show whole in its text window (" +
-                          std::to_string(w.box.width()) + " x " + std::to_string(w.box.height()) + ", " +
-                          toUtf8(w.font.face) + " " + std::to_string(w.font.size) + "): " + cut.why);
+        errors_.push_back(file_ + ":" + std::to_string(at + 1) +
+                          ": the page does not show whole in its text window (" +
+                          std::to_string(w.box.width()) + " x " + std::to_string(w.box.height()) +
+                          ", " + toUtf8(w.font.face) + " " + std::to_string(w.font.size) +
+                          "): " + cut.why);
     }
     w.text.clear();
   }

@@ -45,7 +45,10 @@ std::string monsterCardText(const TMonsterData& m, const std::string& status) {
 }
 
 TTextBlock monsterCardBlock(const TMonsterData& m, const std::string& status) {
-  TTextBlock b{monsterCardText(m, status), kMonsterCardText, TFont{}, true,
+  TTextBlock b{monsterCardText(m, status),
+               kMonsterCardText,
+               TFont{},
+               true,
                {kMonsterHpGauge, kMonsterSpGauge}};
   b.font.size = 15;
   b.font.bold = true;

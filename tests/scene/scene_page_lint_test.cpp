@@ -29,11 +29,10 @@ TEST(ScenePageLint, FindsThePagesThatDoNotShowWhole) {
     std::string script;
     const char* error;  // "" when the script passes
   } cases[] = {
-      {"five lines fit the message box", "@label a\n" + kMessageBox +
-                                             "//1\n//2\n//3\n//4\n//5\n@outstring\n@endline",
-       ""},
-      {"a sixth line is cut at its foot", "@label a\n" + kMessageBox +
-                                              "//1\n//2\n//3\n//4\n//5\n//6\n@outstring\n@endline",
+      {"five lines fit the message box",
+       "@label a\n" + kMessageBox + "//1\n//2\n//3\n//4\n//5\n@outstring\n@endline", ""},
+      {"a sixth line is cut at its foot",
+       "@label a\n" + kMessageBox + "//1\n//2\n//3\n//4\n//5\n//6\n@outstring\n@endline",
        "t.adv:12: the page does not show whole in its text window (720 x 148"},
       {"an empty line past the end loses nothing",
        "@label a\n" + kMessageBox + "//1\n//2\n//3\n//4\n//5\n//\n//\n@outstring\n@endline", ""},
@@ -44,7 +43,8 @@ TEST(ScenePageLint, FindsThePagesThatDoNotShowWhole) {
        "pixels wide; the box is 720"},
       {"a typed page has its own line layout",
        "@label a\n" + kMessageBox + "//1\n//2\n//3\n//4\n//5\n//6\n//7\n@orderstring 10\n@endline",
-       "t.adv:13: the page does not show whole in its text window (720 x 148, ＭＳ Ｐゴシック 18): the box shows 6 lines"},
+       "t.adv:13: the page does not show whole in its text window (720 x 148, ＭＳ Ｐゴシック 18): "
+       "the box shows 6 lines"},
       {"a scroll has no last line, only a width",
        "@label a\n" + kMessageBox + "//1\n//2\n//3\n//4\n//5\n//6\n//7\n@strslide\n@endline", ""},
       {"variables count at their widest",
