@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include "game_view.h"
 #include "plot_svg.h"
 #include "state/save_file.h"
+#include "step_shrink.h"
 #include "strategy.h"
 #include "tools/temp_folder.h"
 
@@ -205,6 +207,103 @@ TEST_F(AutoplayTest, RefusesAGameFolderWithoutData) {
                           tmp.file("nowhere") + "' > '" + out + "' 2>&1";
   EXPECT_EQ(exitCode(cmd), 1) << cmd;
   EXPECT_NE(readAll(out).find("no data folder"), std::string::npos) << readAll(out);
+}
+
+// Games played at once come out as one at a time: the same rows and summaries in seed order.
+TEST_F(AutoplayTest, JobsGiveTheSameCsvAsOneAtATime) {
+  std::string csv[2];
+  for (int j = 0; j < 2; ++j) {
+    const std::string file = tmp.file("jobs" + std::to_string(j) + ".csv");
+    const std::string cmd = command("careful", file, j == 0 ? "--jobs 1" : "--jobs 3") +
+                            " --seeds 1-4 > /dev/null 2>&1";
+    ASSERT_EQ(exitCode(cmd), 0) << cmd;
+    csv[j] = readAll(file);
+  }
+  EXPECT_EQ(count(csv[0], "# careful seed "), 4u) << csv[0];
+  EXPECT_EQ(firstDifference(csv[0], csv[1]), "none") << csv[0] << "\n---\n" << csv[1];
+  EXPECT_LT(csv[0].find("seed 1:"), csv[0].find("seed 4:"));
+}
+
+// A short campaign of the dead-end hunter: every game ends by the day cap or the game's own
+// end, or in a fault written as a runner script that starts a game and ends it, with exit code 3.
+TEST_F(AutoplayTest, RandomCampaignEndsCleanlyOrWritesEachFault) {
+  const std::string csv = tmp.file("random.csv"), found = tmp.file("found");
+  const std::string cmd = command("random", csv, "--seeds 1-3 --jobs 3 --shrink-tries 20 --found '" + found + "'") +
+                          " > /dev/null 2>&1";
+  const int code = exitCode(cmd);
+  const std::string rows = readAll(csv);
+  size_t faults = 0;
+  for (int seed = 1; seed <= 3; ++seed) {
+    const std::string head = "# random seed " + std::to_string(seed) + ": ";
+    const size_t at = rows.find(head);
+    ASSERT_NE(at, std::string::npos) << rows;
+    const std::string how = rows.substr(at + head.size(), rows.find(' ', at + head.size()) -
+                                                              at - head.size());
+    if (how == "day_cap" || how.rfind("game_over", 0) == 0 || how == "ending") continue;
+    ++faults;
+    const std::string script = readAll(found + "/found-seed-" + std::to_string(seed) + ".txt");
+    EXPECT_NE(script.find("\nseed " + std::to_string(seed) + "\n"), std::string::npos) << script;
+    EXPECT_EQ(script.substr(script.size() - 7), "\nclose\n") << script;
+  }
+  EXPECT_EQ(code, faults == 0 ? 0 : 3) << cmd << "\n" << rows;
+}
+
+// A runner that dies at its third right click, whatever the screen: the hunter finds the crash
+// and shortens the game to those three clicks, which replay to the same end.
+TEST_F(AutoplayTest, RandomShortensAPlantedCrashToTheClicksThatCauseIt) {
+  const std::string fake = tmp.write(
+      "dying-runner.sh",
+      "#!/bin/sh\n"
+      "n=0\n"
+      "while IFS= read -r line; do\n"
+      "  printf '%s\\n' \"$line\"\n"
+      "  case \"$line\" in \"click \"*\" right\") n=$((n + 1)); [ $n -ge 3 ] && exit 0 ;; esac\n"
+      "done | '" +
+          std::string(VELMOR_RUN_BIN) + "' \"$@\"\n");
+  std::filesystem::permissions(fake, std::filesystem::perms::owner_all);
+  const std::string csv = tmp.file("crash.csv"), found = tmp.file("found");
+  std::string cmd = command("random", csv, "--found '" + found + "'");
+  cmd.replace(cmd.find(VELMOR_RUN_BIN), std::string(VELMOR_RUN_BIN).size(), fake);
+  EXPECT_EQ(exitCode(cmd + " > /dev/null 2>&1"), 3) << cmd;
+  EXPECT_NE(readAll(csv).find("# random seed 7: crash on day"), std::string::npos)
+      << readAll(csv);
+  const std::string script = readAll(found + "/found-seed-7.txt");
+  EXPECT_NE(script.find("shortened: 3 of "), std::string::npos) << script;
+  EXPECT_EQ(count(script, "\nclick "), 3u) << script;
+  EXPECT_EQ(count(script, "\nclick 400 300 right\n"), 3u) << script;
+}
+
+// Delta debugging keeps exactly the steps a fault needs, in order, within its budget of tries.
+TEST(AutoplayShrink, KeepsTheFewestStepsThatStillShowTheFault) {
+  const auto has = [](const std::vector<size_t>& s, size_t i) {
+    return std::find(s.begin(), s.end(), i) != s.end();
+  };
+  struct TCase {
+    const char* what;
+    size_t count;
+    TShowsFault shows;
+    std::vector<size_t> expected;
+  };
+  const TCase cases[] = {
+      {"two scattered steps", 40, [&](const std::vector<size_t>& s) { return has(s, 3) && has(s, 31); },
+       {3, 31}},
+      {"any five steps", 20, [](const std::vector<size_t>& s) { return s.size() >= 5; },
+       {0, 1, 2, 3, 4}},
+      {"no step at all", 10, [](const std::vector<size_t>&) { return true; }, {}},
+      {"every step", 6, [](const std::vector<size_t>& s) { return s.size() == 6; },
+       {0, 1, 2, 3, 4, 5}},
+      {"the last step", 1, [](const std::vector<size_t>& s) { return s.size() == 1; }, {0}},
+  };
+  for (const TCase& c : cases) {
+    const std::vector<size_t> kept = shrinkSteps(c.count, c.shows, 1000);
+    EXPECT_EQ(kept, c.expected) << c.what;
+    EXPECT_TRUE(c.shows(kept)) << c.what;
+  }
+  int32_t tries = 0;
+  const std::vector<size_t> partial = shrinkSteps(
+      200, [&](const std::vector<size_t>& s) { return ++tries, has(s, 7) && has(s, 150); }, 6);
+  EXPECT_LE(tries, 6);
+  EXPECT_TRUE(has(partial, 7) && has(partial, 150));
 }
 
 TEST(AutoplayPlot, OnePolylinePerGameAndSeriesInAWellFormedSvg) {

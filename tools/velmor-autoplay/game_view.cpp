@@ -48,6 +48,8 @@ std::vector<TRoomView> TGameView::rooms(size_t floor) const {
     v.box_kind = kindOf("box");
     v.treasure = kindOf("treasure");
     v.monster_slot = kindOf("monster");
+    v.stairs = kindOf("stairs");
+    for (size_t k = 0; k < v.links.size(); ++k) v.links[k] = room["links"].at(k).number(-1);
   }
   return out;
 }
