@@ -7,6 +7,7 @@
 
 #include "state/combat_stats.h"
 #include "state/table_records.h"
+#include "state/value_limits.h"
 
 // Actions, shared by the hero's commands (their menu entries) and the monster's choices.
 enum TBattleAction : int32_t {
@@ -35,10 +36,17 @@ struct TBattleTurn {
   friend bool operator==(const TBattleTurn&, const TBattleTurn&) = default;
 };
 
-// The hero's fighting figures: the base value and what his equipment adds.
-inline int32_t heroAttack(const TCombatStats& h) { return h.attack + h.attack_bonus; }
-inline int32_t heroDefence(const TCombatStats& h) { return h.defence + h.defence_bonus; }
-inline int32_t heroSpeed(const TCombatStats& h) { return h.speed + h.speed_bonus; }
+// The hero's fighting figures: the base value and what his equipment adds, summed in 64 bits
+// so that no value a record may hold overflows.
+inline int32_t heroAttack(const TCombatStats& h) {
+  return heldToInt32(int64_t{h.attack} + h.attack_bonus);
+}
+inline int32_t heroDefence(const TCombatStats& h) {
+  return heldToInt32(int64_t{h.defence} + h.defence_bonus);
+}
+inline int32_t heroSpeed(const TCombatStats& h) {
+  return heldToInt32(int64_t{h.speed} + h.speed_bonus);
+}
 
 // The base damage of attack a against defence d: a fifth of the attack, more as the attack
 // leads one and a half times the defence (at most 0.9 a), and a random part below a tenth of

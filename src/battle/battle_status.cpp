@@ -3,6 +3,7 @@
 #include "gfx/layout.h"
 #include "gfx/text_draw.h"
 #include "state/game_state.h"
+#include "state/value_limits.h"
 #include "text/cp932.h"
 
 namespace {
@@ -12,9 +13,10 @@ constexpr TColor kSpGreen{0, 128, 0};
 }  // namespace
 
 void drawBattleStatus(TPicture& picture) {
-  bm_gaugeDraw(picture, hero.hp, hero.hp_max + hero.hp_bonus, kBattleHpGauge, kGaugeGround, kHpRed);
-  bm_gaugeDraw(picture, hero.sp, hero.sp_max + hero.sp_bonus, kBattleSpGauge, kGaugeGround,
-               kSpGreen);
+  bm_gaugeDraw(picture, hero.hp, heldToInt32(int64_t{hero.hp_max} + hero.hp_bonus), kBattleHpGauge,
+               kGaugeGround, kHpRed);
+  bm_gaugeDraw(picture, hero.sp, heldToInt32(int64_t{hero.sp_max} + hero.sp_bonus), kBattleSpGauge,
+               kGaugeGround, kSpGreen);
   TFont font;
   font.size = 15;
   font.color = kWhite;

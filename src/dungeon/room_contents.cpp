@@ -48,34 +48,73 @@ std::string panelMonsterText(const TMonsterData& m) {
          orderWord(m.order) + "\r\r";
 }
 
+TFont contentsFont() {
+  TFont f;
+  f.size = 13;
+  f.color = kWhite;
+  return f;
+}
+
 }  // namespace
+
+std::vector<TTextBlock> roomContentsBlocks(const TRoom& room) {
+  std::vector<TTextBlock> blocks;
+  if (room.trap != kNone)
+    blocks.push_back({trapText(room), kContentsTrapText, contentsFont(), false, {}});
+  if (room.box != kNone)
+    blocks.push_back({boxText(room.box) + treasureText(room.treasure),
+                      kContentsBoxText,
+                      contentsFont(),
+                      false,
+                      {}});
+  if (const TMonsterData* m = room.monster != kNone ? roomMonster(room) : nullptr)
+    blocks.push_back({contentsMonsterText(*m),
+                      kContentsMonsterText,
+                      contentsFont(),
+                      true,
+                      {kContentsHpGauge, kContentsSpGauge}});
+  if (room.stairs != kNone)
+    blocks.push_back({sj("階段：") + num(room.stairs + 1) + sj("階へ"),
+                      kContentsStairsText,
+                      contentsFont(),
+                      false,
+                      {}});
+  return blocks;
+}
+
+TTextBlock placementBlock(const TRoom& room) {
+  const TMonsterData* m = room.monster != kNone ? roomMonster(room) : nullptr;
+  const std::string monster = m ? panelMonsterText(*m) : "";
+  const std::string box = room.box != kNone ? boxText(room.box) : "";
+  const std::string treasure = room.treasure != kNone ? treasureText(room.treasure) + "\r\r" : "";
+  const std::string trap = room.trap != kNone ? trapText(room) + "\r" : "";
+  TTextBlock b{sj("＜配置状況＞") + "\r" + monster + box + treasure + trap,
+               kSideColumn,
+               contentsFont(),
+               true,
+               {}};
+  if (m) b.gauges = {kPlacementHpGauge, kPlacementSpGauge};
+  return b;
+}
 
 void drawRoomContents(TPicture& picture, int32_t slot) {
   picture.fill(kRoomContentsArea, kBlack);
   if (slot < 0 || slot >= kRoomsPerFloor) return;
   const TRoom& room = currentRoom(slot);
-  picture.font = TFont{};
-  picture.font.size = 13;
-  picture.font.color = kWhite;
-  if (room.trap != kNone) {
+  picture.font = contentsFont();
+  if (room.trap != kNone)
     stretchPackPicture(kPicTrapPack, room.trap, picture, kContentsTrapPicture);
-    bm_textDraw(trapText(room), kContentsTrapText, picture, picture.font);
-  }
   if (room.box != kNone) {
     stretchPackPicture(kPicBoxPack, room.box, picture, kContentsBoxPicture);
     if (room.treasure != kNone)
       stretchPackPicture(kPicItemPack, room.treasure, picture, kContentsTreasurePicture);
-    bm_textDraw(boxText(room.box) + treasureText(room.treasure), kContentsBoxText, picture,
-                picture.font);
   }
   if (const TMonsterData* m = room.monster != kNone ? roomMonster(room) : nullptr) {
     stretchPackPicture(kPicMonsPack, m->picture, picture, kContentsMonsterPicture);
     gauges(picture, *m, kContentsHpGauge, kContentsSpGauge);
-    bm_edgeTextDraw(contentsMonsterText(*m), kContentsMonsterText, picture, picture.font, kBlack);
   }
-  if (room.stairs != kNone)
-    bm_textDraw(sj("階段：") + num(room.stairs + 1) + sj("階へ"), kContentsStairsText, picture,
-                picture.font);
+  // The texts after every picture and gauge, as each was drawn after its own picture.
+  for (const TTextBlock& b : roomContentsBlocks(room)) drawTextBlock(picture, b);
 }
 
 void drawPlacementPanel(TPicture& picture, const TPicture& base, int32_t slot) {
@@ -83,15 +122,9 @@ void drawPlacementPanel(TPicture& picture, const TPicture& base, int32_t slot) {
   picture.fill(kSideColumn, kBlack);
   if (slot < 0 || slot >= kRoomsPerFloor) return;
   const TRoom& room = currentRoom(slot);
-  const TMonsterData* m = room.monster != kNone ? roomMonster(room) : nullptr;
-  const std::string monster = m ? panelMonsterText(*m) : "";
-  const std::string box = room.box != kNone ? boxText(room.box) : "";
-  const std::string treasure = room.treasure != kNone ? treasureText(room.treasure) + "\r\r" : "";
-  const std::string trap = room.trap != kNone ? trapText(room) + "\r" : "";
-  picture.font = TFont{};
-  picture.font.size = 13;
-  picture.font.color = kWhite;
-  if (m) gauges(picture, *m, kPlacementHpGauge, kPlacementSpGauge);
-  bm_edgeTextDraw(sj("＜配置状況＞") + "\r" + monster + box + treasure + trap, kSideColumn, picture,
-                  picture.font, kBlack);
+  const TTextBlock panel = placementBlock(room);
+  picture.font = panel.font;
+  if (const TMonsterData* m = room.monster != kNone ? roomMonster(room) : nullptr)
+    gauges(picture, *m, kPlacementHpGauge, kPlacementSpGauge);
+  drawTextBlock(picture, panel);
 }

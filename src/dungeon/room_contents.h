@@ -2,8 +2,16 @@
 // The screens of one room's contents: the contents screen beside its placement menu, and the
 // "＜配置状況＞" panel of the room under the pointer while a room is picked for placing.
 #include <cstdint>
+#include <vector>
 
+#include "dungeon/floor_model.h"
 #include "gfx/picture.h"
+#include "gfx/text_block.h"
+
+// The texts of a room's contents screen and of its placement panel, as they are drawn (the
+// content lint measures them).
+std::vector<TTextBlock> roomContentsBlocks(const TRoom& room);
+TTextBlock placementBlock(const TRoom& room);
 
 // The contents screen of a room slot of the current floor: trap, box and treasure, monster and
 // stairs, each with its picture and text.

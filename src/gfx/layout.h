@@ -47,8 +47,12 @@ inline constexpr TRect kGoodsPropertyText{262, 240, 532, 476};
 // monster card; the card's two gauges.
 inline constexpr TRect kMonsterFrame{257, 35, 417, 245};
 inline constexpr TRect kMonsterText{262, 260, 532, 476};
-inline constexpr TRect kMonsterHpGauge{310, 313, 520, 323};
-inline constexpr TRect kMonsterSpGauge{310, 330, 520, 340};
+// The card's eleven lines reach to the foot of the central panel, and its gauges stand at the
+// height of the HP and SP lines but start right of the widest figures ("9999/9999"), so no
+// number lies under a gauge.
+inline constexpr TRect kMonsterCardText{262, 260, 532, 486};
+inline constexpr TRect kMonsterHpGauge{426, 313, 520, 323};
+inline constexpr TRect kMonsterSpGauge{426, 330, 520, 340};
 // The mentor's knowledge panel and the construction screen's room-kind panel.
 inline constexpr TRect kKnowledgeText{262, 260, 532, 476};
 inline constexpr TRect kRoomKindArea{120, 37, 420, 503};
@@ -81,13 +85,14 @@ inline constexpr TRect kContentsTreasurePicture{125, 202, 175, 252};
 inline constexpr TRect kContentsBoxText{180, 147, 415, 297};
 inline constexpr TRect kContentsMonsterPicture{125, 302, 200, 402};
 inline constexpr TRect kContentsMonsterText{205, 302, 415, 452};
-inline constexpr TRect kContentsHpGauge{245, 352, 410, 357};
-inline constexpr TRect kContentsSpGauge{245, 372, 410, 377};
+// The gauges keep their rows beside the HP and SP lines, right of the widest figures.
+inline constexpr TRect kContentsHpGauge{346, 352, 410, 357};
+inline constexpr TRect kContentsSpGauge{346, 372, 410, 377};
 inline constexpr TRect kContentsStairsText{125, 457, 415, 498};
 // The placement panel of the room under the pointer fills the side column; its monster's
-// gauges.
-inline constexpr TRect kPlacementHpGauge{612, 70, 767, 75};
-inline constexpr TRect kPlacementSpGauge{612, 90, 767, 95};
+// gauges, beside the HP and SP lines and right of the widest figures.
+inline constexpr TRect kPlacementHpGauge{712, 70, 767, 75};
+inline constexpr TRect kPlacementSpGauge{712, 90, 767, 95};
 
 // The floor map's 20 x 20 cells, numbered column x 20 + row: 24-pixel squares on a 25-pixel
 // pitch from (21, 21), edges included.
@@ -131,7 +136,9 @@ inline constexpr TRect kRaidLayMonster{158, 60, 233, 160};
 inline constexpr TRect kRaidMiddleBox{70, 210, 470, 410};
 inline constexpr TRect kRaidLowBox{20, 540, 520, 596};
 inline constexpr TRect kRaidStage{75, 215, 465, 365};  // the panel picture under the strips
-inline constexpr TRect kRaidMessageText{75, 365, 465, 405};
+// Three lines of size 10 under the figures: reaching up over the floor's last rows and down to
+// the box's edge, so that the third line of a trap's or a treasure's message shows too.
+inline constexpr TRect kRaidMessageText{75, 360, 465, 410};
 inline constexpr TRect kRaidMapBand{0, 0, 520, 20};  // copied back with the map while walking
 inline constexpr int32_t kRaidFigureW = 25;
 inline constexpr int32_t kRaidFigureH = 40;

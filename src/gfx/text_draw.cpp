@@ -20,6 +20,14 @@ void bm_edgeTextDraw(const std::string& text, TRect rect, TPicture& picture, TFo
   edgeBlendDraw(scratch, picture, rect, font.color, edge);
 }
 
+void drawTextBlock(TPicture& picture, const TTextBlock& block) {
+  picture.font = block.font;
+  if (block.outlined)
+    bm_edgeTextDraw(block.text, block.rect, picture, picture.font, kBlack);
+  else
+    bm_textDraw(block.text, block.rect, picture, picture.font);
+}
+
 int32_t bm_charLen(const std::string& text, int32_t position) {
   if (position < 1 || static_cast<size_t>(position) > text.size()) return 1;
   return isLeadByte(static_cast<unsigned char>(text[static_cast<size_t>(position) - 1])) ? 2 : 1;

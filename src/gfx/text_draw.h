@@ -5,10 +5,14 @@
 #include <string>
 
 #include "gfx/picture.h"
+#include "gfx/text_block.h"
 
 void bm_textDraw(const std::string& text, TRect rect, TPicture& picture, TFont& font);
 void bm_edgeTextDraw(const std::string& text, TRect rect, TPicture& picture, TFont& font,
                      TColor edge);
+// The block's text in its rect, outlined in black when it says so; the block's font becomes the
+// picture's font, as the screens draw with the picture's font.
+void drawTextBlock(TPicture& picture, const TTextBlock& block);
 // 1 or 2: the byte length of the character starting at 1-based position.
 int32_t bm_charLen(const std::string& text, int32_t position);
 void bm_gaugeDraw(TPicture& picture, int32_t& value, int32_t maximum, TRect rect, TColor background,

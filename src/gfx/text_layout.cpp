@@ -19,24 +19,41 @@ int32_t lineAdvance(const TFont& font) {
 
 }  // namespace
 
-std::string textShownIn(const std::string& text, TRect rect, const TFont& font) {
+int32_t lineInkReach(const std::string& line, const TFont& font) {
+  const auto mask = lineMask(font, " " + line);
+  if (mask->ink.size() < static_cast<size_t>(mask->width) * static_cast<size_t>(mask->height))
+    return 0;
+  for (int32_t x = mask->width - 1; x >= 0; --x)
+    for (int32_t y = 0; y < mask->height; ++y)
+      if (mask->ink[static_cast<size_t>(y) * static_cast<size_t>(mask->width) +
+                    static_cast<size_t>(x)] != 0)
+        return x + 2;  // one past the ink, and the outline's pixel beyond it
+  return 0;
+}
+
+std::vector<TPlacedLine> placeLines(const std::string& text, TRect rect, const TFont& font) {
   const int32_t advance = lineAdvance(font);
-  std::string shown;
+  std::vector<TPlacedLine> placed;
   int32_t y = 5;
   size_t start = 0;
+  // Lines below the box are not laid out at all.
   while (start < text.size() && y < rect.height() - font.size) {
     size_t end = text.find('\r', start);
     const bool last = end == std::string::npos;
     if (last) end = text.size();
-    // The layout draws each line after a blank.
-    const std::string line =
-        lineShownWithin(font, " " + text.substr(start, end - start), std::max(rect.width(), 0));
-    shown += line.substr(1);
-    if (last) break;
-    shown += '\r';
-    start = end + 1;
-    if (advance <= 0) break;
+    placed.push_back({" " + text.substr(start, end - start), y, !last});
+    if (last || advance <= 0) break;
     y += advance;
+    start = end + 1;
+  }
+  return placed;
+}
+
+std::string textShownIn(const std::string& text, TRect rect, const TFont& font) {
+  std::string shown;
+  for (const TPlacedLine& line : placeLines(text, rect, font)) {
+    shown += lineShownWithin(font, line.text, std::max(rect.width(), 0)).substr(1);
+    if (line.broken) shown += '\r';
   }
   return shown;
 }
@@ -51,20 +68,7 @@ TTextScratch layoutText(const std::string& text, TRect rect, const TFont& font) 
   // Small fonts are ordinary text on the white ground, large ones filled glyph outlines
   // without a ground; with binary glyphs both leave ink of the font colour on white, and
   // differ only in their line spacing.
-  const int32_t advance = lineAdvance(font);
-  int32_t y = 5;
-  size_t start = 0;
-  // Lines below the box are not laid out at all.
-  while (start < text.size() && y < scratch.height() - font.size) {
-    size_t end = text.find('\r', start);
-    const bool last = end == std::string::npos;
-    if (last) end = text.size();
-    const auto mask = lineMask(font, " " + text.substr(start, end - start));
-    drawMask(scratch, 0, y, *mask, font.color, &out.ink);
-    if (advance <= 0) break;
-    y += advance;
-    if (last) break;
-    start = end + 1;
-  }
+  for (const TPlacedLine& line : placeLines(text, rect, font))
+    drawMask(scratch, 0, line.y, *lineMask(font, line.text), font.color, &out.ink);
   return out;
 }

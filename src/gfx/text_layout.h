@@ -23,6 +23,21 @@ void keepTextVisible(TFont& font);
 // larger ones by the height of "Ｏ" + 10.
 TTextScratch layoutText(const std::string& text, TRect rect, const TFont& font);
 
+// How far right of the rect's left edge the ink of one line reaches as the layout draws it
+// (after its blank), the outline of the outlined text included; 0 for a line without ink.
+// Screens use it to keep a gauge beside a line clear of its figures.
+int32_t lineInkReach(const std::string& line, const TFont& font);
+
+// One line as the layout above places it: its text with the blank in front, its top in the
+// rect, and whether a line break followed it in the text.
+struct TPlacedLine {
+  std::string text;
+  int32_t y = 0;
+  bool broken = false;
+};
+// The lines the layout draws, in order; those it leaves out are not there.
+std::vector<TPlacedLine> placeLines(const std::string& text, TRect rect, const TFont& font);
+
 // What of the text the layout above shows in the rect: the lines it draws, each cut where the
 // rect ends (lineShownWithin). Typing this instead of the whole text shows the same pixels
 // and never lays out what cannot be seen.

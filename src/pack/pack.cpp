@@ -5,6 +5,7 @@
 
 #include "pack/pack_cache.h"
 #include "pack/pack_target.h"
+#include "platform/file_refusal.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "text/cp932.h"
@@ -17,47 +18,69 @@ void reportBadIndex(int32_t n) {
   showMessage(sj("ファイル数より引数の数が多いです。:") + std::to_string(n));
 }
 
-// Reads the directory of an existing pack; shows the missing-file message when it cannot.
+// A pack that is there but cannot be used: the box and stderr name it and say why.
+void reportRefused(const std::string& path, const std::string& why, const std::string& box_why) {
+  std::fprintf(stderr, "velmor: refused the pack %s: %s\n", hostPath(path).c_str(), why.c_str());
+  showMessage(sj("パックファイルを読み込めません。") + "\r" + path + "\r" + box_why);
+}
+
+std::string packFaultBoxText(TPackFault fault, const TPackView& view) {
+  switch (fault) {
+    case TPackFault::TooLarge:
+      return fileRefusalBoxText(TFileRead::TooLarge, kPackFileLimit);
+    case TPackFault::TooManyEntries:
+      return sj("目録の項目数が") + std::to_string(view.directory.count) +
+             sj("個になっています（50個まで）。");
+    case TPackFault::NoEntriesButData:
+      return sj("目録に項目がないのに、そのあとに") +
+             std::to_string(view.file_size - kPackDirectorySize) + sj("バイトあります。");
+    case TPackFault::None:
+      break;
+  }
+  return {};
+}
+
+// Reads the directory of a usable pack; shows why when there is none.
 bool openPack(const std::string& path, TPackView& view) {
-  const std::string host = hostPath(path);
-  if (!fileExists(host) || !cachedPackDirectory(host, view)) {
+  const TFileRead read = cachedPackDirectory(hostPath(path), view);
+  if (read == TFileRead::Missing) {
     reportMissing(path);
     return false;
   }
-  if (view.directory.count > kPackMaxEntries) {
-    // Not a pack we wrote: its directory cannot hold that many entries.
-    std::fprintf(stderr, "velmor: %s: entry count %u is above %zu\n", host.c_str(),
-                 view.directory.count, kPackMaxEntries);
+  if (read != TFileRead::Ok) {
+    reportRefused(path, fileReadText(read), fileRefusalBoxText(read));
+    return false;
+  }
+  if (const TPackFault fault = packFault(view.directory, view.file_size);
+      fault != TPackFault::None) {
+    reportRefused(path, packFaultText(fault, view.directory, view.file_size),
+                  packFaultBoxText(fault, view));
+    return false;
   }
   return true;
 }
 
-// A count above 50 cannot be a pack of ours (the directory has 50 slots), so every entry
-// number of such a file is refused with the count message.
-bool validEntry(const TPackView& view, int32_t n) {
-  return n >= 0 && n < static_cast<int32_t>(kPackMaxEntries) && n < view.directory.count &&
-         view.directory.count <= kPackMaxEntries;
+// The game's own box; stderr adds which pack, since the box does not say.
+bool validEntry(const std::string& path, const TPackView& view, int32_t n) {
+  if (n >= 0 && n < view.directory.count) return true;
+  std::fprintf(stderr, "velmor: %s has no entry %d; it holds %u\n", hostPath(path).c_str(), n,
+               view.directory.count);
+  reportBadIndex(n);
+  return false;
 }
 
 }  // namespace
 
 bool bm_packRead(const std::string& path, int32_t n, std::vector<uint8_t>* stream,
                  std::string& name) {
-  if (!fileExists(hostPath(path))) {
-    reportMissing(path);
-    return false;
-  }
+  if (stream != nullptr) stream->clear();
+  TPackView view;
+  if (!openPack(path, view)) return false;  // a missing pack is said before a missing stream
   if (stream == nullptr) {
     showMessage(sj("メモリーストリームが初期化されていません"));
     return false;
   }
-  stream->clear();
-  TPackView view;
-  if (!openPack(path, view)) return false;
-  if (!validEntry(view, n)) {
-    reportBadIndex(n);
-    return false;
-  }
+  if (!validEntry(path, view, n)) return false;
   const TPackSlot& slot = view.directory.slots[static_cast<size_t>(n)];
   const uint64_t end = static_cast<uint64_t>(slot.offset) + slot.size;
   bool read = end <= view.file_size;
@@ -83,10 +106,6 @@ bool bm_packRead(const std::string& path, int32_t n, std::vector<uint8_t>* strea
 bool bm_packList(const std::string& path, std::vector<std::string>& list, int32_t& count) {
   TPackView view;
   if (!openPack(path, view)) return false;
-  if (view.directory.count > kPackMaxEntries) {
-    reportBadIndex(view.directory.count);
-    return false;
-  }
   for (size_t i = 0; i < view.directory.count; ++i) list.push_back(view.directory.slots[i].name);
   count = view.directory.count;
   return true;

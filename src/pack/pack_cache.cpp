@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <map>
 #include <vector>
 
@@ -16,15 +17,17 @@ struct TFileStamp {
   friend bool operator==(const TFileStamp&, const TFileStamp&) = default;
 };
 
-bool stampOf(const std::string& host_path, TFileStamp& out) {
+TFileRead stampOf(const std::string& host_path, TFileStamp& out) {
   struct stat st {};
-  if (::stat(host_path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  if (::stat(host_path.c_str(), &st) != 0)
+    return errno == ENOENT || errno == ENOTDIR ? TFileRead::Missing : TFileRead::Failed;
+  if (!S_ISREG(st.st_mode)) return TFileRead::NotRegular;
   out.size = static_cast<uint64_t>(st.st_size);
   out.mtime_s = static_cast<int64_t>(st.st_mtim.tv_sec);
   out.mtime_ns = static_cast<int64_t>(st.st_mtim.tv_nsec);
   out.inode = static_cast<uint64_t>(st.st_ino);
   out.device = static_cast<uint64_t>(st.st_dev);
-  return true;
+  return TFileRead::Ok;
 }
 
 struct TCachedPack {
@@ -34,21 +37,22 @@ struct TCachedPack {
 
 }  // namespace
 
-bool cachedPackDirectory(const std::string& host_path, TPackView& view) {
+TFileRead cachedPackDirectory(const std::string& host_path, TPackView& view) {
   static std::map<std::string, TCachedPack> cache;
   TFileStamp stamp;
-  if (!stampOf(host_path, stamp)) return false;
+  if (const TFileRead r = stampOf(host_path, stamp); r != TFileRead::Ok) return r;
   if (auto it = cache.find(host_path); it != cache.end() && it->second.stamp == stamp) {
     view = it->second.view;
-    return true;
+    return TFileRead::Ok;
   }
   std::vector<uint8_t> head;
-  if (readFileSpan(host_path, 0, kPackDirectorySize, head) != TFileRead::Ok) return false;
+  if (const TFileRead r = readFileSpan(host_path, 0, kPackDirectorySize, head); r != TFileRead::Ok)
+    return r;
   TCachedPack entry;
   entry.stamp = stamp;
   entry.view.directory = parsePackDirectory(head.data(), head.size());
   entry.view.file_size = stamp.size;
   cache[host_path] = entry;
   view = entry.view;
-  return true;
+  return TFileRead::Ok;
 }

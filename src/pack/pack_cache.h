@@ -6,11 +6,12 @@
 #include <string>
 
 #include "pack/pack_format.h"
+#include "platform/files.h"
 
 struct TPackView {
   TPackDirectory directory;
   uint64_t file_size = 0;
 };
 
-// False when the file cannot be read.
-bool cachedPackDirectory(const std::string& host_path, TPackView& view);
+// Ok with the view filled; Missing, NotRegular or Failed when the file cannot be read.
+TFileRead cachedPackDirectory(const std::string& host_path, TPackView& view);

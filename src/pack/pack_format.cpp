@@ -19,6 +19,30 @@ TPackDirectory parsePackDirectory(const uint8_t* bytes, size_t n) {
   return d;
 }
 
+TPackFault packFault(const TPackDirectory& dir, uint64_t file_size) {
+  if (file_size > kPackFileLimit) return TPackFault::TooLarge;
+  if (dir.count > kPackMaxEntries) return TPackFault::TooManyEntries;
+  // What only a damaged directory (or a file that was never a pack) looks like.
+  if (dir.count == 0 && file_size > kPackDirectorySize) return TPackFault::NoEntriesButData;
+  return TPackFault::None;
+}
+
+std::string packFaultText(TPackFault fault, const TPackDirectory& dir, uint64_t file_size) {
+  switch (fault) {
+    case TPackFault::None:
+      return {};
+    case TPackFault::TooLarge:
+      return "larger than the " + std::to_string(kPackFileLimit) + " bytes a pack may hold";
+    case TPackFault::TooManyEntries:
+      return "the directory claims " + std::to_string(dir.count) +
+             " entries, a pack holds at most 50";
+    case TPackFault::NoEntriesButData:
+      return "the directory names no entry, yet " + std::to_string(file_size - kPackDirectorySize) +
+             " bytes follow it";
+  }
+  return {};
+}
+
 bool buildPack(const std::vector<TPackEntry>& entries, std::vector<uint8_t>& out,
                std::string& error) {
   if (entries.size() > kPackMaxEntries) {

@@ -18,6 +18,11 @@ static_assert(kPackDirectorySize == 2204);
 // picture or sound of the game, and is refused before memory is taken for it.
 inline constexpr uint32_t kPackEntryLimit = 64u << 20;
 
+// No pack of ours is larger than a full directory of the largest entries; a larger file is not
+// read at all (a 200 GB sparse file would otherwise pass for an empty pack).
+inline constexpr uint64_t kPackFileLimit =
+    kPackDirectorySize + uint64_t{kPackMaxEntries} * kPackEntryLimit;
+
 struct TPackSlot {
   std::string name;  // CP932, at most 31 bytes
   uint32_t size = 0;
@@ -36,6 +41,13 @@ struct TPackEntry {
   std::string name;  // CP932
   std::vector<uint8_t> data;
 };
+
+// What makes a whole pack unusable, before any entry is looked at. A file shorter than its
+// directory is not among them: the game reads the missing bytes as zero.
+enum class TPackFault : uint8_t { None, TooLarge, TooManyEntries, NoEntriesButData };
+TPackFault packFault(const TPackDirectory& dir, uint64_t file_size);
+// For stderr and the tools: "the directory claims 60 entries, a pack holds at most 50", ...
+std::string packFaultText(TPackFault fault, const TPackDirectory& dir, uint64_t file_size);
 
 // Builds a whole pack file in entry order. False (with `error` set) for more than 50 entries
 // or a name longer than 31 bytes.

@@ -55,20 +55,14 @@ TSessionRecorder::TSessionRecorder(std::unique_ptr<TPlatform> inner, std::string
                                    uint64_t seed)
     : inner_(std::move(inner)), path_(std::move(path)), seed_(seed) {}
 
-TSessionRecorder::~TSessionRecorder() {
-  if (out_ != nullptr) std::fclose(out_);
-}
+TSessionRecorder::~TSessionRecorder() = default;
 
 void TSessionRecorder::destroyWindow() {
   if (started_) writeBatch();  // a close taken just before the end
   inner_->destroyWindow();
 }
 
-void TSessionRecorder::line(const std::string& text) {
-  if (out_ == nullptr) return;
-  std::fputs(text.c_str(), out_);
-  std::fputc('\n', out_);
-}
+void TSessionRecorder::line(const std::string& text) { out_.line(text); }
 
 uint64_t TSessionRecorder::clockSeed() { return THeadlessPlatform::kDefaultClockSeed; }
 
@@ -107,7 +101,7 @@ void TSessionRecorder::writeBatch() {
     line(c);
     closed_ = closed_ || c == "close";
   }
-  if (out_ != nullptr) std::fflush(out_);
+  out_.flush();
   // The runner goes on once the game has taken these inputs: at the very next sleep. It hands
   // over one line's inputs a sleep, so a batch of several lines takes that many more.
   line_clock_ms_ = clock_ms_;
@@ -117,11 +111,9 @@ void TSessionRecorder::writeBatch() {
 void TSessionRecorder::sleepMs(uint32_t ms) {
   if (!started_) {
     started_ = true;
-    out_ = std::fopen(path_.c_str(), "w");
-    if (out_ == nullptr) std::fprintf(stderr, "velmor: cannot record into %s\n", path_.c_str());
-    line("# velmor session; replay with: velmor-run --script FILE");
+    out_.open(path_);  // says on stderr why when it refuses the file
     line("seed " + std::to_string(seed_));
-    if (out_ != nullptr) std::fflush(out_);
+    out_.flush();
     // As the runner does with the `seed` line, at the start of the first sleep.
     seedRandom(seed_);
     line_clock_ms_ = clock_ms_;

@@ -11,12 +11,12 @@
 // a sleep, and the wait written before an input is the clock from the sleep at which the runner
 // will carry out that line to the sleep after which the game took the input.
 #include <cstdint>
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/recording_file.h"
 
 class TSessionRecorder : public TPlatform {
  public:
@@ -58,7 +58,7 @@ class TSessionRecorder : public TPlatform {
   std::unique_ptr<TPlatform> inner_;
   std::string path_;
   uint64_t seed_;
-  FILE* out_ = nullptr;
+  TRecordingFile out_;
   bool started_ = false;  // the first sleep has begun
   bool closed_ = false;   // a close was recorded: nothing follows it
   uint64_t clock_ms_ = 0;

@@ -3,8 +3,9 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <vector>
+
+#include "platform/files.h"
 
 namespace {
 
@@ -50,15 +51,24 @@ std::string settingsPath() {
   return std::string(home) + "/.config/velmor/settings.toml";
 }
 
+std::map<std::string, std::string> readSettingsFile(const std::string& path) {
+  std::vector<uint8_t> bytes;
+  const TFileRead read = readFileBounded(path, kSettingsFileLimit, bytes);
+  if (read == TFileRead::Ok)
+    return parseSettings(
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  // No file is the usual case: the defaults are the settings.
+  if (read != TFileRead::Missing)
+    std::fprintf(stderr, "velmor: %s: %s; the game keeps its default settings\n", path.c_str(),
+                 fileReadText(read, kSettingsFileLimit).c_str());
+  return {};
+}
+
 std::optional<std::string> readSetting(const std::string& key) {
   if (const char* env = std::getenv(("VELMOR_" + upper(key)).c_str())) return std::string(env);
   const std::string path = settingsPath();
   if (path.empty()) return std::nullopt;
-  std::ifstream in(path);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  const auto all = parseSettings(text.str());
+  const auto all = readSettingsFile(path);
   const auto it = all.find(key);
   if (it == all.end()) return std::nullopt;
   return it->second;

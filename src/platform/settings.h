@@ -2,6 +2,7 @@
 // The player's settings: `key = value` lines in $XDG_CONFIG_HOME/velmor/settings.toml
 // (~/.config/velmor/settings.toml when the variable is unset), '#' starting a comment; an
 // environment variable VELMOR_<KEY> wins over the file. Nothing else is read from the file.
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -10,6 +11,14 @@
 // Keys and values of a settings file's text, spaces and quotes around values dropped. Lines
 // that are no `key = value` are skipped, and so are TOML's [sections].
 std::map<std::string, std::string> parseSettings(std::string_view text);
+
+// A settings file is a few lines; anything larger is not one.
+inline constexpr uint64_t kSettingsFileLimit = 64 * 1024;
+
+// The keys of the file at `path` through the bounded reader: a missing file gives none, and
+// so, with one line on stderr naming the file and why, does a FIFO, a device, a folder or a
+// file above kSettingsFileLimit.
+std::map<std::string, std::string> readSettingsFile(const std::string& path);
 
 // The path of the settings file, from the environment.
 std::string settingsPath();

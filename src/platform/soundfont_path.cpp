@@ -1,8 +1,12 @@
 #include "platform/soundfont_path.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
+
+#include "platform/settings.h"
 
 namespace fs = std::filesystem;
 
@@ -27,9 +31,33 @@ std::string findSoundfont(const std::vector<std::string>& candidates, const std:
   return found.empty() ? std::string() : found.front();
 }
 
+const std::vector<std::string>& generalMidiCandidates() {
+  static const std::vector<std::string> candidates = {
+      "/usr/share/sounds/sf2/TimGM6mb.sf2", "/etc/alternatives/default-GM.sf2",
+      "/usr/share/sounds/sf2/default-GM.sf2", "/etc/alternatives/default-GM.sf3",
+      "/usr/share/sounds/sf2/default-GM.sf3"};
+  return candidates;
+}
+
 std::string findGeneralMidiSoundfont() {
-  return findSoundfont({"/etc/alternatives/default-GM.sf2", "/usr/share/sounds/sf2/default-GM.sf2",
-                        "/usr/share/sounds/sf2/TimGM6mb.sf2", "/etc/alternatives/default-GM.sf3",
-                        "/usr/share/sounds/sf2/default-GM.sf3"},
-                       "/usr/share/sounds/sf2");
+  return findSoundfont(generalMidiCandidates(), "/usr/share/sounds/sf2");
+}
+
+std::string chooseSoundfont(const std::optional<std::string>& setting,
+                            const std::optional<std::string>& sdl_soundfonts,
+                            const std::string& found) {
+  if (setting && !setting->empty()) {
+    if (readableFile(*setting)) return *setting;
+    std::fprintf(stderr,
+                 "velmor: sound: the soundfont setting \"%s\" is no file; it is passed over\n",
+                 setting->c_str());
+  }
+  if (sdl_soundfonts && !sdl_soundfonts->empty()) return *sdl_soundfonts;
+  return found;
+}
+
+std::string gameSoundfont() {
+  const char* sdl = std::getenv("SDL_SOUNDFONTS");
+  const std::optional<std::string> sdl_value = sdl ? std::optional<std::string>(sdl) : std::nullopt;
+  return chooseSoundfont(readSetting("soundfont"), sdl_value, findGeneralMidiSoundfont());
 }

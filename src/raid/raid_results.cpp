@@ -8,6 +8,7 @@
 #include "state/day_vars.h"
 #include "state/game_state.h"
 #include "state/unlocks.h"
+#include "state/value_limits.h"
 #include "text/cp932.h"
 
 namespace {
@@ -18,75 +19,76 @@ constexpr int32_t kLastGuestParty = 33;
 constexpr int32_t kStoryTakenStage = 8;
 constexpr int32_t kLightStoneTakenStage = 17;
 
-int32_t roundNear(double x) { return static_cast<int32_t>(std::nearbyint(x)); }
-
 // The weight raised by one per cent for each of the visitor's points.
 int32_t share(int32_t weight, int32_t points) {
-  return roundNear(weight * ((points + 100) * 0.01));
+  return heldRound(weight * ((static_cast<double>(points) + 100) * 0.01));
 }
 
 bool carries(const TRaidState& s, int32_t treasure) {
   return std::find(s.party.taken.begin(), s.party.taken.end(), treasure) != s.party.taken.end();
 }
 
+// A settlement total grows in 64 bits and is held to the int32 range.
+void add(int32_t& total, int64_t amount) { total = heldToInt32(total + amount); }
+
 void settleVisitor(TVisitorData& v, TRaidEnding ending, TRaidSettlement& t) {
   const bool stands = v.hp > 0;
   const bool guest = v.kind == kVisitorGuest;
   if (ending == TRaidEnding::WipedOut) {
-    t.money += v.money;
+    add(t.money, v.money);
     switch (v.kind) {
       case kVisitorMonster:
-        t.reputation += v.reputation;
-        t.anger += v.anger;
+        add(t.reputation, v.reputation);
+        add(t.anger, v.anger);
         break;
       case kVisitorThief:
-        t.reputation += v.reputation;
-        t.anger -= v.anger;
+        add(t.reputation, v.reputation);
+        add(t.anger, -int64_t{v.anger});
         break;
       default:
         if (guest) v.points = 0;
-        t.reputation -= v.reputation;
-        t.anger -= v.anger;
+        add(t.reputation, -int64_t{v.reputation});
+        add(t.anger, -int64_t{v.anger});
         break;
     }
     return;
   }
   if (!stands) {
     // A fallen visitor leaves its money behind whatever the ending.
-    t.money += v.money;
+    add(t.money, v.money);
     if (guest) v.points = 0;
   }
   const int lost = ending == TRaidEnding::Lost ? 2 : 1;
   if (ending == TRaidEnding::Returned) {
     switch (v.kind) {
       case kVisitorMonster:
-        t.reputation += stands ? -v.reputation : v.reputation;
-        t.anger += stands ? -share(v.anger, v.points) : v.anger;
+        add(t.reputation, stands ? -int64_t{v.reputation} : v.reputation);
+        add(t.anger, stands ? -int64_t{share(v.anger, v.points)} : v.anger);
         break;
       case kVisitorThief:
-        t.reputation += stands ? -v.reputation : v.reputation;
-        t.anger += stands ? v.anger : -v.anger;
+        add(t.reputation, stands ? -int64_t{v.reputation} : v.reputation);
+        add(t.anger, stands ? v.anger : -int64_t{v.anger});
         break;
       default:
-        t.reputation += stands ? share(v.reputation, v.points) : -v.reputation;
-        t.anger += stands ? v.anger : -v.anger;
+        add(t.reputation, stands ? share(v.reputation, v.points) : -int64_t{v.reputation});
+        add(t.anger, stands ? v.anger : -int64_t{v.anger});
         break;
     }
     return;
   }
   switch (v.kind) {
     case kVisitorMonster:
-      t.anger += stands ? share(v.anger, v.points) : v.anger;
+      add(t.anger, stands ? share(v.anger, v.points) : v.anger);
       break;
     case kVisitorThief:
-      if (stands) t.money -= v.money;
+      if (stands) add(t.money, -int64_t{v.money});
       break;
     default:
       if (stands) {
-        t.reputation -= share(v.reputation, v.points);
+        add(t.reputation, -int64_t{share(v.reputation, v.points)});
       } else {
-        t.reputation -= lost * v.reputation;
-        t.anger -= v.anger;
+        add(t.reputation, -(int64_t{lost} * v.reputation));
+        add(t.anger, -int64_t{v.anger});
       }
       break;
   }
@@ -110,12 +112,14 @@ int32_t endingSound(TRaidEnding ending) {
   return ending == TRaidEnding::Returned ? kRaidSoundSuccess : kRaidSoundFail;
 }
 
-int32_t entryFee() { return (treasureReputation() + hero.reputation) * 2 / 10 + 2; }
+int32_t entryFee() {
+  return heldToInt32((int64_t{treasureReputation()} + hero.reputation) * 2 / 10 + 2);
+}
 
 TRaidSettlement settleRaid(TRaidState& s, TRaidEnding ending) {
   TRaidSettlement t;
   for (int32_t i = 0; i < kMembers; ++i)
-    if (memberOf(s, i) != nullptr) t.money += entryFee();
+    if (memberOf(s, i) != nullptr) add(t.money, entryFee());
   for (int32_t i = 0; i < kMembers; ++i)
     if (TVisitorData* v = memberOf(s, i)) settleVisitor(*v, ending, t);
 
@@ -150,11 +154,12 @@ std::string raidReport(const TRaidState& s, TRaidEnding ending, const TRaidSettl
 }
 
 void applySettlement(const TRaidSettlement& t) {
-  day_reputation_change += t.reputation;
-  day_anger_change += t.anger;
-  day_sales += t.money;
-  if (t.reputation > 0 && hero.level + 40 != 0)
-    hero.exp += roundNear(t.reputation * 110.0 / (hero.level + 40));
+  day_reputation_change = heldToInt32(int64_t{day_reputation_change} + t.reputation);
+  day_anger_change = heldToInt32(int64_t{day_anger_change} + t.anger);
+  day_sales = heldToInt32(int64_t{day_sales} + t.money);
+  const int64_t level = int64_t{hero.level} + 40;
+  if (t.reputation > 0 && level != 0)
+    hero.exp = heldToInt32(hero.exp + int64_t{heldRound(t.reputation * 110.0 / level)});
 }
 
 void raidCleanUp(TRaidState& s) {

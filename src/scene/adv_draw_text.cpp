@@ -6,16 +6,11 @@
 void ADVdrawText(const std::string& text, TRect rect, TPicture& picture, const TFont& font) {
   // White is the key of the put, so pure white text draws nothing (as "@font" avoids it).
   if (font.color == kWhite || rect.width() <= 0 || rect.height() <= 0) return;
-  const int32_t pitch = advLetterHeight(font);
+  const std::vector<std::string> lines = advTextLines(text);
+  const std::vector<int32_t> tops = advWindowLineTops(rect, font, lines.size());
   // Line by line, and only the lines the box shows.
-  size_t start = 0;
-  for (int32_t i = 0; start < text.size(); ++i) {
-    const int64_t y = pitch / 3 + int64_t{i} * pitch;
-    if (y >= rect.height() - font.size || (i > 0 && pitch <= 0)) break;
-    size_t end = text.find('\r', start);
-    if (end == std::string::npos) end = text.size();
-    const TTextMask mask = advLineMask(font, text.substr(start, end - start), rect.width());
-    advDrawMask(picture, mask, rect.left, rect.top + static_cast<int32_t>(y), font.color, rect);
-    start = end + 1;
+  for (size_t i = 0; i < tops.size(); ++i) {
+    const TTextMask mask = advLineMask(font, lines[i], rect.width());
+    advDrawMask(picture, mask, rect.left, rect.top + tops[i], font.color, rect);
   }
 }

@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "scene/adv_codec.h"
 #include "scene/adv_dispatch.h"
+#include "scene/adv_file_refusal.h"
 #include "scene/adv_lines.h"
 #include "scene/adv_paths.h"
 #include "scene/adv_script_error.h"
@@ -31,22 +32,6 @@ void startState(TPicture& back, TPicture& base, TAdvVars& vars, const std::strin
   adv.base = &base;
   adv.vars = &vars;
   adv.path = path;
-}
-
-void loadLines(const std::string& path) {
-  std::vector<uint8_t> bytes;
-  const TFileRead read = readFileBounded(hostPath(path), kAdvFileLimit, bytes);
-  if (read == TFileRead::TooLarge) {
-    // No scene is that large: it is refused as no scene file at all.
-    std::fprintf(stderr, "velmor: %s is %s\n", hostPath(path).c_str(),
-                 fileReadText(read, kAdvFileLimit).c_str());
-    return;
-  }
-  if (read != TFileRead::Ok) {
-    showMessage(sj("ファイルが存在しません。\r\n") + path);
-    return;
-  }
-  adv.lines = advSplitLines(advDecode(bytes));
 }
 
 bool isSceneFile(const std::vector<std::string>& lines) {
@@ -112,8 +97,11 @@ void endScene(TPicture& back, TPicture& base, std::unique_ptr<Tnoty>& player) {
 void ADVrun(TPicture& back, TPicture& base, TAdvVars& vars, const std::string& label,
             const std::string& path) {
   if (!running) return;
-  if (!fileExists(hostPath(path))) {
-    showMessage(sj("ＡＤＶファイルが存在しません。\r\n") + path);
+  // Read once, before anything changes: a refused file leaves the screen as it was.
+  std::vector<uint8_t> bytes;
+  if (const TFileRead read = readFileBounded(hostPath(path), kAdvFileLimit, bytes);
+      read != TFileRead::Ok) {
+    reportUnreadableScene(path, read);
     return;
   }
   startState(back, base, vars, path);
@@ -135,7 +123,7 @@ void ADVrun(TPicture& back, TPicture& base, TAdvVars& vars, const std::string& l
   player = std::make_unique<Tnoty>();
   adv.scene_player = player.get();
 
-  loadLines(path);
+  adv.lines = advSplitLines(advDecode(bytes));
   if (!isSceneFile(adv.lines)) {
     showMessage(sj("このファイルはＡＤＶファイルではありません。"));
     return;

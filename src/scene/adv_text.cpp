@@ -48,3 +48,14 @@ std::vector<std::string> advTextLines(const std::string& text) {
   }
   return lines;
 }
+
+std::vector<int32_t> advWindowLineTops(TRect rect, const TFont& font, size_t lines) {
+  const int32_t pitch = advLetterHeight(font);
+  std::vector<int32_t> tops;
+  for (size_t i = 0; i < lines; ++i) {
+    const int64_t y = pitch / 3 + static_cast<int64_t>(i) * pitch;
+    if (y >= rect.height() - font.size || (i > 0 && pitch <= 0)) break;
+    tops.push_back(static_cast<int32_t>(y));
+  }
+  return tops;
+}

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "gfx/picture.h"
 #include "platform/fonts.h"
@@ -22,5 +23,8 @@ TTextMask advLineMask(const TFont& font, const std::string& line_cp932, int32_t 
 // Sets the mask's ink pixels to colour with its top-left corner at (x, y), inside clip only.
 void advDrawMask(TPicture& picture, const TTextMask& mask, int32_t x, int32_t y, TColor colour,
                  TRect clip);
+// The tops of the lines that the text window shows of a page of `lines` lines: line i at
+// L div 3 + i x L while that lies above the window's height less the font size.
+std::vector<int32_t> advWindowLineTops(TRect rect, const TFont& font, size_t lines);
 // Splits at carriage returns; a text ending with one has no extra empty line.
 std::vector<std::string> advTextLines(const std::string& text);

@@ -5,10 +5,18 @@
 #include "gfx/blend.h"
 #include "gfx/pack_picture.h"
 #include "scene/adv_commands.h"
+#include "scene/adv_page_setup.h"
 #include "scene/adv_params.h"
 #include "scene/adv_paths.h"
 #include "scene/adv_split.h"
 #include "scene/adv_state.h"
+
+TRect advDialogRect(const std::string& s) {
+  std::vector<std::string> f;
+  ADVsplit(f, ",", s);
+  const bool colour_form = s.find("@dialog RGB") != std::string::npos;
+  return advOrdered(advRectFields(f, colour_form ? 5 : 4));
+}
 
 bool advDialog(std::string& s) {
   std::vector<std::string> f;

@@ -1,13 +1,11 @@
 #include "scene/scene_lint.h"
 
-#include <cstdlib>
 #include <map>
 #include <optional>
 
 #include "gfx/picture.h"
 #include "pack/pack_format.h"
 #include "platform/files.h"
-#include "platform/fonts.h"
 #include "scene/adv_codec.h"
 #include "scene/adv_keywords.h"
 #include "scene/adv_lines.h"
@@ -15,6 +13,7 @@
 #include "scene/adv_paths.h"
 #include "scene/adv_split.h"
 #include "scene/scene_labels.h"
+#include "scene/scene_page_lint.h"
 #include "text/cp932.h"
 
 namespace {
@@ -112,79 +111,6 @@ class TLint {
                    std::to_string(dir->count) + ")");
   }
 
-  // Text pages that lose lines: more lines than the box shows, or lines wider than the box.
-  // Followed line by line; a jump drops what was collected, so pages built across a jump are
-  // not checked.
-  void checkPages() {
-    TFont font;
-    font.face = sj("ＭＳ Ｐゴシック");
-    font.size = 9;
-    TRect box{0, 0, 792, 616};
-    std::vector<std::pair<size_t, std::string>> text;  // line number, text
-    for (size_t i = 0; i < lines_.size(); ++i) {
-      const std::string& s = lines_[i];
-      if (startsWith(s, "//")) {
-        text.emplace_back(i, s.substr(2));
-      } else if (startsWith(s, "@font ")) {
-        std::vector<std::string> f;
-        ADVsplit(f, ",", advDropFront(s, 6));
-        const auto size = f.size() >= 5 ? advParseInt(f[1]) : std::nullopt;
-        if (size && *size >= 1 && *size <= 200) {
-          font.face = f[0].substr(0, 31);
-          font.size = *size;
-          font.bold = !f[3].empty();
-        }
-      } else if (s.find("@dialog") != std::string::npos) {
-        std::vector<std::string> f;
-        ADVsplit(f, ",", s);
-        const size_t first = s.find("@dialog RGB") != std::string::npos ? 4 : 3;
-        if (f.size() >= first + 4) {
-          const auto r = [&](size_t k) {
-            return advParseInt(k == first ? advDropFront(f[k], 5) : f[k]);
-          };
-          std::string bottom = f[first + 3];
-          if (const size_t p = bottom.find(')'); p != std::string::npos) bottom.erase(p, 1);
-          const auto l = r(first), t = r(first + 1), rr = r(first + 2), b = advParseInt(bottom);
-          if (l && t && rr && b) box = {*l, *t, *rr, *b};
-        }
-      } else if (s.find("@outstring") != std::string::npos || startsWith(s, "@select")) {
-        checkPage(text, font, box, false);
-        text.clear();
-      } else if (s.find("@orderstring") != std::string::npos) {
-        checkPage(text, font, box, true);
-        text.clear();
-      } else if (startsWith(s, "@strslide") || startsWith(s, "@goto") || s == "@endline" ||
-                 s == "@gotoend" || startsWith(s, "@label ")) {
-        text.clear();
-      }
-    }
-  }
-
-  void checkPage(const std::vector<std::pair<size_t, std::string>>& text, const TFont& font,
-                 TRect box, bool typed) {
-    if (text.empty()) return;
-    const std::string face = toUtf8(font.face);
-    int32_t ow = 0, oh = 0;
-    if (!measureText(face, font.size, font.bold, "Ｏ", ow, oh)) return;
-    const int32_t h = std::abs(box.bottom - box.top), w = std::abs(box.right - box.left);
-    size_t fit = 0;
-    if (typed) {
-      const int32_t pitch = font.size < 19 ? font.size + 5 : oh + 10;
-      for (int32_t y = 5; y < h - font.size; y += pitch) ++fit;
-    } else {
-      for (int32_t y = oh / 3; y < h - font.size && oh > 0; y += oh) ++fit;
-    }
-    if (text.size() > fit)
-      error(text[fit].first, "the text box shows " + std::to_string(fit) +
-                                 " lines here; this line and " + "those after it are not drawn");
-    for (const auto& [line, t] : text) {
-      int32_t tw = 0, th = 0;
-      if (measureText(face, font.size, font.bold, toUtf8(typed ? " " + t : t), tw, th) && tw > w)
-        error(line, "the line is " + std::to_string(tw) + " pixels wide; the text box is " +
-                        std::to_string(w) + ", so its end is cut off");
-    }
-  }
-
   void checkDuplicateLabels() {
     std::map<std::string, size_t> seen;
     for (size_t i = 0; i < lines_.size(); ++i) {
@@ -243,7 +169,7 @@ void lintSceneLines(const std::string& file, const std::vector<std::string>& lin
     lint.checkResource(i);
   }
   lint.checkDuplicateLabels();
-  lint.checkPages();
+  lintScenePages(file, lines, errors);
 }
 
 bool lintScenes(const std::string& data_dir, std::vector<std::string>& errors) {

@@ -1,7 +1,8 @@
 #pragma once
 // Checks of the six scene files in a data folder: every label the game plays is there, no
-// text line would run a command, every jump and choice has its labels, and every picture or
-// sound a scene names is in its pack. Each error is "file:line: what" (UTF-8).
+// text line would run a command, every jump and choice has its labels, every picture or
+// sound a scene names is in its pack, and every page shows whole in its text window. Each
+// error is "file:line: what" (UTF-8).
 #include <string>
 #include <vector>
 

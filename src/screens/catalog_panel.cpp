@@ -141,6 +141,19 @@ TCatalogPanel catalogPanelFor(int32_t kind, int32_t s) {
   return p;
 }
 
+std::vector<TTextBlock> catalogPanelBlocks(const TCatalogPanel& p) {
+  TFont font;
+  font.color = kWhite;
+  font.size = 19;
+  if (p.monster) return {{p.properties, kMonsterText, font, true, {}}};
+  TFont small = font;
+  small.size = 17;
+  return {{p.name, kGoodsNameLine, font, true, {}},
+          {p.price, kGoodsPriceLine, font, true, {}},
+          {p.properties, kGoodsPropertyText, small, true, {}},
+          {p.message, kMessagePanel, small, false, {}}};
+}
+
 void drawCatalogPanel(TPicture& back, const TPicture& base, int32_t kind, int32_t row) {
   if (drawing) return;
   drawing = true;
@@ -158,17 +171,5 @@ void drawCatalogPanel(TPicture& back, const TPicture& base, int32_t kind, int32_
   back.fill(p.monster ? kMonsterFrame : kGoodsFrame, kBlack);
   drawPackPicture(base_folder + p.pack, p.picture, back, kPanelPictureX, kPanelPictureY);
 
-  TFont font;
-  font.color = kWhite;
-  if (p.monster) {
-    font.size = 19;
-    bm_edgeTextDraw(p.properties, kMonsterText, back, font, kBlack);
-    return;
-  }
-  font.size = 19;
-  bm_edgeTextDraw(p.name, kGoodsNameLine, back, font, kBlack);
-  bm_edgeTextDraw(p.price, kGoodsPriceLine, back, font, kBlack);
-  font.size = 17;
-  bm_edgeTextDraw(p.properties, kGoodsPropertyText, back, font, kBlack);
-  bm_textDraw(p.message, kMessagePanel, back, font);
+  for (const TTextBlock& b : catalogPanelBlocks(p)) drawTextBlock(back, b);
 }

@@ -3,8 +3,10 @@
 // rests on it: the goods' picture, name, price and properties, and the description below.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "gfx/picture.h"
+#include "gfx/text_block.h"
 
 // What the panel of list item s of catalog kind shows (CP932 texts).
 struct TCatalogPanel {
@@ -18,6 +20,8 @@ struct TCatalogPanel {
   std::string message;     // the description in the message panel
 };
 TCatalogPanel catalogPanelFor(int32_t kind, int32_t s);
+// Its texts as the panel draws them, in order.
+std::vector<TTextBlock> catalogPanelBlocks(const TCatalogPanel& panel);
 
 // The panel of entry row (0..5) of the page in force, restored from base first. A call made
 // while another one draws does nothing.

@@ -20,6 +20,14 @@ TFont whiteFont(int32_t size) {
 
 }  // namespace
 
+TTextBlock sideLabelBlock(size_t i, const std::string& label) {
+  return {label, kSideMenuRects[i], whiteFont(17), true, {}};
+}
+
+TTextBlock messagePanelBlock(const std::string& line) {
+  return {line, kMessagePanel, whiteFont(17), false, {}};
+}
+
 void drawMenuBackground(TPicture& picture, int32_t character, int32_t background, TColor colour) {
   picture.fill({0, 0, picture.width(), picture.height()}, colour);
 
@@ -40,7 +48,7 @@ void drawSideLabels(TPicture& picture, std::span<const std::string> labels, int3
   for (int32_t i = 0; i <= last && i < 9 && static_cast<size_t>(i) < labels.size(); ++i) {
     const std::string& label = labels[static_cast<size_t>(i)];
     if (label.empty()) continue;
-    bm_edgeTextDraw(label, kSideMenuRects[static_cast<size_t>(i)], picture, picture.font, kBlack);
+    drawTextBlock(picture, sideLabelBlock(static_cast<size_t>(i), label));
   }
 }
 
@@ -50,5 +58,5 @@ void drawMessagePanel(TPicture& picture, std::span<const std::string> lines, int
   picture.font = whiteFont(17);
   const int32_t line = i + 1;
   if (line < 0 || line > last || static_cast<size_t>(line) >= lines.size()) return;
-  bm_textDraw(lines[static_cast<size_t>(line)], kMessagePanel, picture, picture.font);
+  drawTextBlock(picture, messagePanelBlock(lines[static_cast<size_t>(line)]));
 }

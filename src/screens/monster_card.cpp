@@ -44,6 +44,22 @@ std::string monsterCardText(const TMonsterData& m, const std::string& status) {
          "\r" + sj("一月のエサ代：") + num(m.feed);
 }
 
+TTextBlock monsterCardBlock(const TMonsterData& m, const std::string& status) {
+  TTextBlock b{monsterCardText(m, status),
+               kMonsterCardText,
+               TFont{},
+               true,
+               {kMonsterHpGauge, kMonsterSpGauge}};
+  b.font.size = 15;
+  b.font.bold = true;
+  b.font.color = kWhite;
+  return b;
+}
+
+TTextBlock monsterCardDescription(const TMonsterData& m) {
+  return {m.description, kMessagePanel, monsterCardBlock(m, "").font, false, {}};
+}
+
 void drawMonsterCard(TPicture& picture, const TPicture& base, int32_t entry, bool waiting_only,
                      int32_t spare_kind) {
   picture.copyRect(kCentralPanel, base, kCentralPanel);
@@ -65,14 +81,12 @@ void drawMonsterCard(TPicture& picture, const TPicture& base, int32_t entry, boo
   picture.fill(kMonsterFrame, kBlack);
   drawPackPicture(base_folder + kPicMonsPack, m.picture, picture, 262, 40);
 
-  picture.font = TFont{};
-  picture.font.size = 15;
-  picture.font.bold = true;
-  picture.font.color = kWhite;
+  const TTextBlock card = monsterCardBlock(m, status);
+  picture.font = card.font;
   int32_t hp = m.hp, sp = m.sp;  // the gauge clamps its value in place
   bm_gaugeDraw(picture, hp, m.hp_max, kMonsterHpGauge, kGaugeGround, kHpRed);
   bm_gaugeDraw(picture, sp, m.sp_max, kMonsterSpGauge, kGaugeGround, kSpGreen);
-  bm_edgeTextDraw(monsterCardText(m, status), kMonsterText, picture, picture.font, kBlack);
-  bm_textDraw(m.description, kMessagePanel, picture, picture.font);
+  drawTextBlock(picture, card);
+  drawTextBlock(picture, monsterCardDescription(m));
   picture.font.bold = false;
 }

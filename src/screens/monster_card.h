@@ -5,6 +5,7 @@
 #include <string>
 
 #include "gfx/picture.h"
+#include "gfx/text_block.h"
 #include "state/table_records.h"
 
 // The monster kind just captured, offered after the roster entries in the release list of a
@@ -18,6 +19,11 @@ int32_t monsterCardIndex(int32_t entry, bool waiting_only);
 
 // The card's text for a monster; status is the word after the name ("" or "　：▼配置中"...).
 std::string monsterCardText(const TMonsterData& m, const std::string& status);
+
+// The card's lines as the card draws them (font, area, and the two gauges beside them), and
+// the description in the message panel.
+TTextBlock monsterCardBlock(const TMonsterData& m, const std::string& status);
+TTextBlock monsterCardDescription(const TMonsterData& m);
 
 // Restores the card area from base, clears the message panel, and for entries 0..5 draws the
 // card (input modes 11, 13 and 14).

@@ -67,6 +67,18 @@ std::string roomKindText(int32_t kind) {
          sj("所持金：") + num(hero.money);
 }
 
+std::vector<TTextBlock> knowledgePanelBlocks(int32_t kind) {
+  const TRoomKindData& r = room_kind_table[static_cast<size_t>(kind)];
+  return {{knowledgeText(kind), kKnowledgeText, whiteFont(17), true, {}},
+          {r.description, kMessagePanel, whiteFont(17), false, {}}};
+}
+
+std::vector<TTextBlock> roomKindPanelBlocks(int32_t kind) {
+  const TRoomKindData& r = room_kind_table[static_cast<size_t>(kind)];
+  return {{roomKindText(kind), kRoomKindText, whiteFont(17), true, {}},
+          {r.description, kDungeonPanelD, whiteFont(15), false, {}}};
+}
+
 void drawKnowledgePanel(TPicture& back, const TPicture& base, int32_t row) {
   back.copyRect(kCentralPanel, base, kCentralPanel);
   back.fill(kMessagePanel, kBlack);
@@ -79,8 +91,7 @@ void drawKnowledgePanel(TPicture& back, const TPicture& base, int32_t row) {
   if (kind < 0) return;  // no list the mentor shows offers such a row
   const TRoomKindData& r = room_kind_table[static_cast<size_t>(kind)];
   drawRoomShape(r.width, r.height, 262, back, 40);
-  bm_edgeTextDraw(knowledgeText(kind), kKnowledgeText, back, back.font, kBlack);
-  bm_textDraw(r.description, kMessagePanel, back, back.font);
+  for (const TTextBlock& b : knowledgePanelBlocks(kind)) drawTextBlock(back, b);
 }
 
 void drawRoomKindPanel(TPicture& back, int32_t row) {
@@ -92,7 +103,5 @@ void drawRoomKindPanel(TPicture& back, int32_t row) {
   if (kind < 0) return;  // no list the construction screen shows offers such a row
   const TRoomKindData& r = room_kind_table[static_cast<size_t>(kind)];
   drawRoomShape(r.width, r.height, 140, back, 57);
-  bm_edgeTextDraw(roomKindText(kind), kRoomKindText, back, back.font, kBlack);
-  back.font.size = 15;
-  bm_textDraw(r.description, kDungeonPanelD, back, back.font);
+  for (const TTextBlock& b : roomKindPanelBlocks(kind)) drawTextBlock(back, b);
 }

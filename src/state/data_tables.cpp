@@ -8,6 +8,7 @@
 
 #include "platform/files.h"
 #include "platform/platform.h"
+#include "state/pack_pictures.h"
 #include "state/table_image.h"
 #include "state/table_ranges.h"
 #include "text/cp932.h"
@@ -101,6 +102,21 @@ template bool loadDataTable(std::array<TRoomKindData, kRoomKindCapacity>&, const
 template bool loadDataTable(std::array<TVisitorData, kVisitorCapacity>&, const std::string&);
 template bool loadDataTable(std::array<TPartyData, kPartyCapacity>&, const std::string&);
 
+namespace {
+
+// A picture the packs do not have would reach the pack's internal box on every drawing.
+bool picturesInPacks(const std::string& base) {
+  const std::optional<TTablePictureFault> f = tablePictureFault(base);
+  if (!f) return true;
+  const std::string host = hostPath(base + tableInfo(f->table).game_path);
+  std::fprintf(stderr, "velmor: %s: %s (the pack's pictures)\n", host.c_str(),
+               rangeFaultText(f->fault).c_str());
+  showMessage(tableFaultMessage(host, f->fault));
+  return false;
+}
+
+}  // namespace
+
 bool loadAllTables(const std::string& base) {
   auto path = [&](TTableId id) { return base + tableInfo(id).game_path; };
   return loadDataTable(box_table, path(TTableId::Box)) &&
@@ -111,7 +127,7 @@ bool loadAllTables(const std::string& base) {
          loadDataTable(capture_table, path(TTableId::Capture)) &&
          loadDataTable(room_kind_table, path(TTableId::RoomKind)) &&
          loadDataTable(visitor_table, path(TTableId::Visitor)) &&
-         loadDataTable(party_table, path(TTableId::Party));
+         loadDataTable(party_table, path(TTableId::Party)) && picturesInPacks(base);
 }
 
 void clearAllTables() {

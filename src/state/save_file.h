@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "state/save_holds.h"
 #include "state/state_records.h"
 
 inline constexpr uint32_t kSaveHeroOffset = 0;
@@ -28,12 +29,14 @@ std::vector<uint8_t> saveImage();
 std::vector<uint8_t> saveImageOf(const TSaveRecords& records);
 
 // Reads and checks a save image into a scratch copy. On refusal `why` says what is wrong
-// (for developers, in English).
+// (for developers, in English). Numbers outside the ranges the game computes in are held to
+// them (state/save_holds.h), each listed in `holds`.
 bool parseSaveImage(const std::vector<uint8_t>& bytes, TSaveRecords& out,
-                    std::string* why = nullptr);
+                    std::string* why = nullptr, std::vector<TSaveHold>* holds = nullptr);
 
 // Replaces the live records with a checked image; no message box. False leaves them untouched.
-bool loadImage(const std::vector<uint8_t>& bytes, std::string* why = nullptr);
+bool loadImage(const std::vector<uint8_t>& bytes, std::string* why = nullptr,
+               std::vector<TSaveHold>* holds = nullptr);
 
 // Game path of slot 0..2: base + "\save" + n + ".dat".
 std::string saveSlotPath(const std::string& base, int32_t slot);
@@ -43,5 +46,5 @@ std::string saveSlotPath(const std::string& base, int32_t slot);
 bool saveGame(const std::string& path);
 
 // Reads the file into the live records. A missing, unreadable or refused file shows a message
-// box, leaves the live records untouched and gives false.
+// box, leaves the live records untouched and gives false. A held number is said on stderr.
 bool loadGame(const std::string& path);

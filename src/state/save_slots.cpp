@@ -16,24 +16,37 @@ std::string dateText(int32_t day) {
 
 namespace {
 
-// A slot's records when its file exists and passes the checks.
-bool readSlot(const std::string& base, int32_t slot, TSaveRecords& out) {
+// What the slot's file holds; its records when it is a save that passes the checks.
+TSlotFile readSlot(const std::string& base, int32_t slot, TSaveRecords& out) {
   std::vector<uint8_t> bytes;
   const std::string host = hostPath(saveSlotPath(base, slot));
-  if (readFileBounded(host, kSaveSize, bytes) != TFileRead::Ok) return false;
-  return parseSaveImage(bytes, out);
+  const TFileRead read = readFileBounded(host, kSaveSize, bytes);
+  if (read == TFileRead::Missing) return TSlotFile::kEmpty;
+  if (read != TFileRead::Ok || !parseSaveImage(bytes, out)) return TSlotFile::kBroken;
+  return TSlotFile::kSaved;
 }
 
 }  // namespace
 
-bool slotLoadable(const std::string& base, int32_t slot) {
+TSlotFile slotFile(const std::string& base, int32_t slot) {
   TSaveRecords r;
   return readSlot(base, slot, r);
 }
 
+bool slotLoadable(const std::string& base, int32_t slot) {
+  return slotFile(base, slot) == TSlotFile::kSaved;
+}
+
 std::string slotText(const std::string& base, int32_t slot) {
   TSaveRecords r;
-  if (!readSlot(base, slot, r)) return sj("データがありません。");
+  switch (readSlot(base, slot, r)) {
+    case TSlotFile::kEmpty:
+      return sj("データがありません。");
+    case TSlotFile::kBroken:
+      return sj("セーブデータが壊れています。");
+    case TSlotFile::kSaved:
+      break;
+  }
   return dateText(r.hero.day) + "\r" + sj("ロスカルのレベル：") + std::to_string(r.hero.level);
 }
 
@@ -41,7 +54,7 @@ std::array<TRect, kSlotCount> slotRects(const std::string& base, bool for_loadin
   std::array<TRect, kSlotCount> rects = kSlotBoxes;
   if (for_loading)
     for (int32_t s = 0; s < kSlotCount; ++s)
-      if (!slotLoadable(base, s)) rects[static_cast<size_t>(s)] = TRect{-1, -1, -1, -1};
+      if (slotFile(base, s) == TSlotFile::kEmpty) rects[static_cast<size_t>(s)] = TRect{-1, -1, -1, -1};
   return rects;
 }
 

@@ -14,14 +14,20 @@ inline constexpr int32_t kSlotCount = 3;
 // "聖暦" year "年" month "月" day "日": six months of five days a year, day 0 is 聖暦920年1月1日.
 std::string dateText(int32_t day);
 
+// What a slot's file is: none, one the loader refuses (damaged, cut short, no regular file),
+// or a save that loads.
+enum class TSlotFile { kEmpty, kBroken, kSaved };
+TSlotFile slotFile(const std::string& base, int32_t slot);
+
 // True when the slot's file exists and passes the save checks.
 bool slotLoadable(const std::string& base, int32_t slot);
-// The slot box's text: the date and the hero's level of the saved game, or "データがありません。"
-// for a missing or refused file.
+// The slot box's text: the date and the hero's level of the saved game, "データがありません。"
+// for a slot without a file, or "セーブデータが壊れています。" for a file the loader refuses.
 std::string slotText(const std::string& base, int32_t slot);
 
-// Hit rectangles for menu_rects entries 0..2: every box, or for loading only the boxes of
-// loadable slots (the others are (-1, -1, -1, -1)).
+// Hit rectangles for menu_rects entries 0..2: every box, or for loading the boxes of slots
+// that hold a file (the others are (-1, -1, -1, -1)). A broken save can be chosen, so that its
+// box says which file it is.
 std::array<TRect, kSlotCount> slotRects(const std::string& base, bool for_loading);
 
 // What a slot screen's WaitChoice gave: the slot 0..2, kSlotCancelled (right click) or
@@ -42,7 +48,8 @@ struct TSlotStep {
 };
 
 // Continue (title): a cancel goes back to the title menu; a slot that loads is done (the story
-// check follows); nothing chosen or a refused file shows the screen again.
+// check follows); nothing chosen shows the screen again, and so does a refused file after its
+// box (which names the file; the reason goes to stderr).
 TSlotStep continueStep(const std::string& base, int32_t picked);
 
 // The save command's prompt in the message panel.

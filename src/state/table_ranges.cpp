@@ -5,10 +5,12 @@
 
 #include "state/data_tables.h"
 #include "state/state_records.h"
+#include "state/value_limits.h"
 
 namespace {
 
-constexpr int64_t kMaxI32 = std::numeric_limits<int32_t>::max();
+constexpr int64_t kFigure = kFigureLimit;
+constexpr int64_t kAmount = kAmountLimit;
 
 // Collects the first field outside its range.
 class TRanges {
@@ -29,6 +31,9 @@ class TRanges {
             TRangeFault{0, std::string(field) + "[" + std::to_string(i) + "]", list[i], -1, hi};
     return *this;
   }
+  // A fighting figure, bonus, damage or weight: it may be below zero (a cursed bonus).
+  TRanges& figure(const char* field, int64_t v) { return in(field, v, -kFigure, kFigure); }
+  TRanges& price(const char* field, int64_t v) { return in(field, v, 0, kAmount); }
   std::optional<TRangeFault> fault() const { return fault_; }
 
  private:
@@ -39,25 +44,50 @@ constexpr int64_t lastOf(size_t capacity) { return static_cast<int64_t>(capacity
 
 }  // namespace
 
-// Prices go into the money sums, which must not overflow.
+// Prices go into the money sums, damages into the HP and the points of a raid: all within the
+// ranges the game computes in (state/value_limits.h).
 std::optional<TRangeFault> rangeFault(const TBoxData& r) {
-  return TRanges().in("price", r.price, 0, kMaxI32).fault();
+  return TRanges()
+      .figure("trap_avoid", r.trap_avoid)
+      .figure("trap_damage", r.trap_damage)
+      .price("price", r.price)
+      .fault();
 }
 
 std::optional<TRangeFault> rangeFault(const TTrapData& r) {
-  return TRanges().in("price", r.price, 0, kMaxI32).fault();
+  return TRanges().figure("avoid", r.avoid).figure("damage", r.damage).price("price", r.price).fault();
 }
 
 std::optional<TRangeFault> rangeFault(const TItemData& r) {
-  return TRanges().in("price", r.price, 0, kMaxI32).fault();
+  return TRanges()
+      .figure("hp_bonus", r.hp_bonus)
+      .figure("sp_bonus", r.sp_bonus)
+      .figure("attack_bonus", r.attack_bonus)
+      .figure("speed_bonus", r.speed_bonus)
+      .figure("defence_bonus", r.defence_bonus)
+      .figure("rating", r.rating)
+      .price("price", r.price)
+      .fault();
 }
 
 // picture names a pack entry, order one of five order words, behaviour one of six battle
-// rules; HP is measured against hp_max.
+// rules; HP is measured against hp_max. A captured monster becomes a roster entry, so its
+// figures take the ranges a save's roster is held to.
 std::optional<TRangeFault> rangeFault(const TMonsterData& r) {
   return TRanges()
       .in("picture", r.picture, 0, kTablePictures - 1)
-      .in("hp_max", r.hp_max, 1, kMaxI32)
+      .figure("hp", r.hp)
+      .in("hp_max", r.hp_max, 1, kFigure)
+      .figure("sp", r.sp)
+      .figure("sp_max", r.sp_max)
+      .figure("attack", r.attack)
+      .figure("defence", r.defence)
+      .figure("speed", r.speed)
+      .figure("size", r.size)
+      .figure("exp", r.exp)
+      .figure("level", r.level)
+      .figure("feed", r.feed)
+      .figure("friendship", r.friendship)
       .in("behaviour", r.behaviour, 0, 5)
       .in("order", r.order, 0, 4)
       .fault();
@@ -85,17 +115,33 @@ std::optional<TRangeFault> rangeFault(const TRoomKindData& r) {
   return TRanges()
       .in("width", r.width, 3, kGridSide - 2)
       .in("height", r.height, 3, kGridSide - 2)
-      .in("build_price", r.build_price, 0, kMaxI32)
-      .in("learn_price", r.learn_price, 0, kMaxI32)
+      .figure("builds", r.builds)
+      .price("build_price", r.build_price)
+      .price("learn_price", r.learn_price)
       .fault();
 }
 
-// kind picks the visitor's word and rules; the raid divides by both maxima.
+// kind picks the visitor's word and rules; the raid divides by both maxima, and weighs the
+// anger, reputation and money by a share of the points it collects.
 std::optional<TRangeFault> rangeFault(const TVisitorData& r) {
   return TRanges()
+      .figure("hp", r.hp)
+      .in("hp_max", r.hp_max, 1, kFigure)
+      .figure("hp_bonus", r.hp_bonus)
+      .figure("sp", r.sp)
+      .in("sp_max", r.sp_max, 1, kFigure)
+      .figure("sp_bonus", r.sp_bonus)
+      .figure("attack", r.attack)
+      .figure("attack_bonus", r.attack_bonus)
+      .figure("defence", r.defence)
+      .figure("defence_bonus", r.defence_bonus)
+      .figure("speed", r.speed)
+      .figure("speed_bonus", r.speed_bonus)
+      .figure("points", r.points)
       .in("kind", r.kind, 0, 3)
-      .in("hp_max", r.hp_max, 1, kMaxI32)
-      .in("sp_max", r.sp_max, 1, kMaxI32)
+      .figure("anger", r.anger)
+      .figure("reputation", r.reputation)
+      .figure("money", r.money)
       .fault();
 }
 

@@ -60,9 +60,12 @@ TEST_F(BrokenDataTest, ThePlayerSeesTheMessageAndTheGameGoesOnOrEndsCleanly) {
   const TBrokenCase cases[] = {
       {"boxdata.dat", TBreak::Folder, "データファイルを読み込めませんでした。", true},
       {"partydata.dat", TBreak::CutTo8Bytes, "データファイルが壊れています。", true},
-      {"base.adv", TBreak::Folder, "ＡＤＶファイルが存在しません。", false},
+      {"base.adv", TBreak::Folder,
+       "\\\\data\\\\base."
+       "adv\\r\\n通常のファイルではありません",
+       false},
       {"base.adv", TBreak::Garbage, "このファイルはＡＤＶファイルではありません。", false},
-      {"pic3.dat", TBreak::Folder, "pic3.datは存在しません。", false},
+      {"pic3.dat", TBreak::Folder, "\\\\data\\\\pic3.dat\\r通常のファイルではありません", false},
       {"pic3.dat", TBreak::CutInHalf, "はファイルの終わりを越えています。", false},
       {"sound1.dat", TBreak::Empty, "集合ファイルの数は0個です。", false},
   };

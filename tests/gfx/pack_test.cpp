@@ -1,6 +1,7 @@
 #include "pack/pack.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -102,7 +103,9 @@ TEST_F(PackTest, RefusedReadsShowTheirMessage) {
       {"entry number equal to the count", 3, none, "ファイル数より引数の数が多いです。:3"},
       {"negative entry number", -1, none, "ファイル数より引数の数が多いです。:-1"},
       {"count above 50", 0, [](std::vector<uint8_t>& f) { f[0] = 51; },
-       "ファイル数より引数の数が多いです。:0"},
+       "パックファイルを読み込めません。\r@\r目録の項目数が51個になっています（50個まで）。"},
+      {"no entries before the data", 0, [](std::vector<uint8_t>& f) { f[0] = 0; },
+       "パックファイルを読み込めません。\r@\r目録に項目がないのに、そのあとに"},
       {"offset past the end", 1,
        [](std::vector<uint8_t>& f) {
          writeU32LE(&f[kPackDirectoryOffset + kPackSlotSize + 36], static_cast<uint32_t>(f.size()));
@@ -124,8 +127,10 @@ TEST_F(PackTest, RefusedReadsShowTheirMessage) {
     EXPECT_TRUE(stream.empty());
     EXPECT_EQ(name, "before");
     std::string expected = c.message;
-    if (expected[0] == '@') expected = path + expected.substr(1);
-    EXPECT_EQ(messageTexts(), std::vector<std::string>{expected});
+    if (const size_t at = expected.find('@'); at != std::string::npos)
+      expected.replace(at, 1, path);
+    ASSERT_EQ(messageTexts().size(), 1u);
+    EXPECT_EQ(messageTexts()[0].rfind(expected, 0), 0u) << messageTexts()[0];
   }
 }
 
@@ -147,7 +152,42 @@ TEST_F(PackTest, MissingPackAndMissingStream) {
   EXPECT_EQ(messageTexts(), std::vector<std::string>{"メモリーストリームが初期化されていません"});
 }
 
-TEST_F(PackTest, ListRefusesACountAbove50) {
+// A pack that is there but no pack at all: the box and stderr name it and say why, at once
+// (a FIFO would block, a 200 GB sparse file would pass for an empty pack).
+TEST_F(PackTest, AFileThatCannotBeAPackIsNamedWithItsReason) {
+  struct TCase {
+    const char* what;
+    void (*make)(const std::string& host);
+    std::string box_reason, stderr_reason;
+  };
+  const TCase cases[] = {
+      {"200 GB sparse",
+       [](const std::string& host) {
+         std::ofstream(host).close();
+         std::filesystem::resize_file(host, uint64_t{200} << 30);
+       },
+       "ファイルが大きすぎます（上限 " + std::to_string(kPackFileLimit) + " バイト）。",
+       "larger than the " + std::to_string(kPackFileLimit) + " bytes a pack may hold"},
+      {"FIFO", [](const std::string& host) { ASSERT_EQ(::mkfifo(host.c_str(), 0600), 0); },
+       "通常のファイルではありません（フォルダー、FIFO、デバイスなど）。", "not a regular file"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(hostPath(path));
+    c.make(hostPath(path));
+    headless->clearMessages();
+    testing::internal::CaptureStderr();
+    TPicture picture = solidPicture(2, 2, {1, 2, 3});
+    EXPECT_FALSE(bm_picLoad(path, 0, picture));
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(messageTexts(), std::vector<std::string>{"パックファイルを読み込めません。\r" + path +
+                                                       "\r" + c.box_reason});
+    EXPECT_EQ(err, "velmor: refused the pack " + hostPath(path) + ": " + c.stderr_reason + "\n");
+  }
+  std::filesystem::remove(hostPath(path));
+}
+
+TEST_F(PackTest, ListRefusesACountAbove50ByNameAndWhy) {
   std::vector<uint8_t> file = packBytes(entries);
   file[0] = 200;
   writePack(file);
@@ -155,7 +195,9 @@ TEST_F(PackTest, ListRefusesACountAbove50) {
   int32_t count = -1;
   EXPECT_FALSE(bm_packList(path, list, count));
   EXPECT_TRUE(list.empty());
-  EXPECT_EQ(messageTexts(), std::vector<std::string>{"ファイル数より引数の数が多いです。:200"});
+  EXPECT_EQ(messageTexts(),
+            std::vector<std::string>{"パックファイルを読み込めません。\r" + path +
+                                     "\r目録の項目数が200個になっています（50個まで）。"});
 }
 
 TEST_F(PackTest, PictureEntriesDecodeAndOthersLeaveThePictureAlone) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -42,6 +44,50 @@ TEST(Settings, TheEnvironmentWinsOverTheFileUnderXdgConfigHome) {
   std::filesystem::remove_all(folder);
   EXPECT_EQ(windowScale(), 1);
   unsetenv("XDG_CONFIG_HOME");
+}
+
+// What stands where the settings file should be must never hang or fill the memory: each kind
+// is refused with one line naming the file, and the defaults hold.
+TEST(Settings, AFileThatIsNoSettingsFileIsNamedAndTheDefaultsHold) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                       ("velmor-settings-kinds-" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  const std::string fifo = (folder / "fifo.toml").string();
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string zero = (folder / "zero.toml").string();
+  std::filesystem::create_symlink("/dev/zero", zero);
+  const std::string sparse = (folder / "sparse.toml").string();
+  std::ofstream(sparse) << "scale = 2\n";
+  std::filesystem::resize_file(sparse, uint64_t{200} << 30);
+  const std::string dir = (folder / "dir.toml").string();
+  std::filesystem::create_directories(dir);
+  struct TCase {
+    std::string path, why;
+  };
+  for (const TCase& c :
+       {TCase{fifo, "not a regular file"}, TCase{zero, "not a regular file"},
+        TCase{sparse, "larger than the 65536 bytes"}, TCase{dir, "not a regular file"}}) {
+    SCOPED_TRACE(c.path);
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(readSettingsFile(c.path).empty());
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find(c.path + ": " + c.why), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  }
+  // A missing file is the usual case: nothing said.
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(readSettingsFile((folder / "none.toml").string()).empty());
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+
+  setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+  unsetenv("VELMOR_SCALE");
+  std::filesystem::create_directories(folder / "velmor");
+  ASSERT_EQ(mkfifo((folder / "velmor" / "settings.toml").c_str(), 0600), 0);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(windowScale(), 1);
+  testing::internal::GetCapturedStderr();
+  unsetenv("XDG_CONFIG_HOME");
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

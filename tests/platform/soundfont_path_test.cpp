@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -48,3 +49,33 @@ TEST_F(SoundfontPath, FallsBackToAnyFontOfTheFolderByName) {
 }
 
 }  // namespace
+
+TEST_F(SoundfontPath, ThePlayersChoiceComesFirstThenSdlsThenTheSearch) {
+  const std::string mine = file("mine.sf2");
+  const std::string missing = (dir_ / "missing.sf2").string();
+  const std::string sdl = "/x/a.sf2;/x/b.sf2";  // SDL_mixer's list, handed on as it stands
+  const std::string found = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+  struct TCase {
+    std::optional<std::string> setting, sdl_fonts;
+    std::string chosen;
+  } cases[] = {
+      {mine, sdl, mine},
+      {missing, sdl, sdl},  // a setting that names no file is passed over
+      {std::string(), sdl, sdl},
+      {std::nullopt, sdl, sdl},
+      {std::nullopt, std::string(), found},
+      {std::nullopt, std::nullopt, found},
+      {missing, std::nullopt, found},
+  };
+  for (const TCase& c : cases)
+    EXPECT_EQ(chooseSoundfont(c.setting, c.sdl_fonts, found), c.chosen)
+        << c.setting.value_or("(none)") << " / " << c.sdl_fonts.value_or("(none)");
+}
+
+TEST_F(SoundfontPath, TheSearchPrefersTheFontTheTunesWereLevelledWith) {
+  const std::vector<std::string>& c = generalMidiCandidates();
+  ASSERT_FALSE(c.empty());
+  EXPECT_EQ(c.front(), "/usr/share/sounds/sf2/TimGM6mb.sf2");
+  // Before the system's default, whatever font that link leads to.
+  EXPECT_NE(std::find(c.begin(), c.end(), "/etc/alternatives/default-GM.sf2"), c.end());
+}

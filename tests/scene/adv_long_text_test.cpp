@@ -77,11 +77,20 @@ TEST_F(LongText, HugeAndSpecialSceneFilesAreRefusedBeforeTheyAreRead) {
   ::testing::internal::CaptureStderr();
   play("huge.adv", "");
   const std::string err = ::testing::internal::GetCapturedStderr();
-  EXPECT_EQ(messages(), std::vector<std::string>{"このファイルはＡＤＶファイルではありません。"});
-  EXPECT_NE(err.find("huge.adv is larger than the"), std::string::npos) << err;
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_EQ(messages()[0].rfind("ＡＤＶファイルを読み込めません。\r\n", 0), 0u) << messages()[0];
+  EXPECT_NE(messages()[0].find("huge.adv\r\nファイルが大きすぎます（上限 4194304 バイト）。"),
+            std::string::npos)
+      << messages()[0];
+  EXPECT_NE(err.find("huge.adv: larger than the 4194304 bytes"), std::string::npos) << err;
   play("fifo.adv", "");
   ASSERT_EQ(messages().size(), 2u);
-  EXPECT_EQ(messages()[1].rfind("ＡＤＶファイルが存在しません。", 0), 0u) << messages()[1];
+  EXPECT_NE(messages()[1].find("fifo.adv\r\n通常のファイルではありません"), std::string::npos)
+      << messages()[1];
+  // Only a file that is not there is said not to exist.
+  play("none.adv", "");
+  ASSERT_EQ(messages().size(), 3u);
+  EXPECT_EQ(messages()[2].rfind("ＡＤＶファイルが存在しません。", 0), 0u) << messages()[2];
 }
 
 // The cut is exact: the part of a long line that lies in the box is drawn as the whole line.

@@ -61,14 +61,14 @@ TEST(SceneLint, EachRuleFailsOnItsFault) {
       {head + "@playsound ..\\data\\sound1.dat,0,1", {}, "is missing (or outside the game folder)"},
       {head + "@label a\n@LABEL A", {}, "t.adv:5: label \"@LABEL A\" already stands on line 4"},
       {"@startline\n@endline", {}, "not a scene file"},
-      {head + "@font ＭＳ Ｐゴシック,18,0,,\n@dialog "
+      {head + "@label p\n@font ＭＳ Ｐゴシック,18,0,,\n@dialog "
               "RGB,0,0,0,rect(0,0,300,60),100\n//あ\n//い\n//う\n@outstring",
        {},
-       "t.adv:8: the text box shows 2 lines here"},
-      {head + "@font ＭＳ Ｐゴシック,18,0,,\n@dialog "
+       "t.adv:9: the page does not show whole"},
+      {head + "@label p\n@font ＭＳ Ｐゴシック,18,0,,\n@dialog "
               "RGB,0,0,0,rect(0,0,100,200),100\n//あいうえおかきくけこ\n@orderstring 10",
        {},
-       "t.adv:6: the line is"},
+       "the box is 100"},
   };
   for (const TCase& c : cases) {
     const std::vector<std::string> errors = lint(c.script, data, c.labels);

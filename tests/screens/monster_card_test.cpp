@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "gfx/layout.h"
+#include "gfx/text_fit.h"
 #include "screens/catalog_list.h"
 #include "support/town_fixture.h"
 
@@ -69,6 +71,39 @@ TEST_F(MonsterCardTest, TheReleaseListEndsWithTheMonsterJustCaught) {
   back_picture.fill({0, 0, kClientWidth, kClientHeight}, TColor{200, 1, 1});
   drawMonsterCard(back_picture, base_picture, -1, false, 5);
   EXPECT_EQ(back_picture.pixel(258, 36), (TColor{9, 9, 9})) << "no entry: only restored";
+}
+
+// Pixels of the rect that are neither of the gauge's two colours.
+int32_t foreignPixels(const TPicture& p, TRect r, TColor fill) {
+  int32_t n = 0;
+  for (int32_t y = r.top; y < r.bottom; ++y)
+    for (int32_t x = r.left; x < r.right; ++x)
+      n += p.pixel(x, y) != fill && p.pixel(x, y) != TColor{128, 128, 128};
+  return n;
+}
+
+int32_t inkPixels(const TPicture& p, TRect r) {
+  int32_t n = 0;
+  for (int32_t y = r.top; y < r.bottom; ++y)
+    for (int32_t x = r.left; x < r.right; ++x) n += p.pixel(x, y) == TColor{250, 250, 250};
+  return n;
+}
+
+TEST_F(MonsterCardTest, ShowsItsFeedCostAndNoFigureUnderAGauge) {
+  TMonsterData& m = hut.monsters[1];
+  m.hp = m.sp = 5000;
+  m.hp_max = m.sp_max = 9999;
+  m.feed = 9999;
+  base_picture.fill({0, 0, kClientWidth, kClientHeight}, kBlack);
+  drawMonsterCard(back_picture, base_picture, 1, false, 0);
+  // The eleventh line, "一月のエサ代：9999", below the tenth.
+  EXPECT_GT(inkPixels(back_picture, {262, 466, 532, 486}), 100);
+  // The gauges hold their two colours only, and the figures beside them show.
+  EXPECT_EQ(foreignPixels(back_picture, kMonsterHpGauge, TColor{255, 0, 0}), 0);
+  EXPECT_EQ(foreignPixels(back_picture, kMonsterSpGauge, TColor{0, 128, 0}), 0);
+  EXPECT_GT(inkPixels(back_picture, {330, 306, kMonsterHpGauge.left, 322}), 100);
+  EXPECT_GT(inkPixels(back_picture, {330, 326, kMonsterSpGauge.left, 342}), 100);
+  EXPECT_TRUE(!blockCut(monsterCardBlock(m, sj("　：▼配置中"))).cut);
 }
 
 }  // namespace

@@ -10,9 +10,13 @@
 #include <functional>
 #include <vector>
 
+#include "pack/pack_format.h"
+#include "platform/data_files.h"
 #include "platform/files.h"
+#include "state/pack_pictures.h"
 #include "state/save_file.h"
 #include "state/save_slots.h"
+#include "state/value_limits.h"
 #include "state_fixture.h"
 
 namespace {
@@ -113,8 +117,8 @@ TEST_F(SaveRefusalTest, UnusualValuesLoadUnchanged) {
   EXPECT_EQ(boxes(), 0u);
 }
 
-// A sparse 200 GB file, a FIFO or a folder in a slot: the box comes at once, the slot shows
-// no data, and the live game stays.
+// A sparse 200 GB file, a FIFO or a folder in a slot: the box comes at once, the slot reads
+// as broken, and the live game stays.
 TEST_F(SaveRefusalTest, HugeAndSpecialFilesAreRefusedBeforeTheyAreRead) {
   const std::string huge = dir() + "\\save0.dat", fifo = dir() + "\\save1.dat",
                     folder = dir() + "\\save2.dat";
@@ -139,7 +143,7 @@ TEST_F(SaveRefusalTest, HugeAndSpecialFilesAreRefusedBeforeTheyAreRead) {
     ASSERT_EQ(boxes(), 1u);
     EXPECT_EQ(lastBox().rfind(c.box, 0), 0u) << lastBox();
     EXPECT_FALSE(slotLoadable(dir(), c.slot));
-    EXPECT_EQ(slotText(dir(), c.slot), sj("データがありません。"));
+    EXPECT_EQ(slotText(dir(), c.slot), sj("セーブデータが壊れています。"));
   }
   EXPECT_EQ((TSaveRecords{hero, stock, dungeon, hut}), live);
 }
@@ -168,6 +172,67 @@ TEST_F(SaveRefusalTest, AFileSizeLimitIsAFailedSaveThatKeepsTheOldFile) {
   std::vector<uint8_t> after;
   ASSERT_TRUE(readWholeFile(hostPath(path), after));
   EXPECT_EQ(after, before);
+}
+
+}  // namespace
+
+namespace {
+
+// A number past what the game computes with is held, not refused, and each is said on stderr
+// with the file and the field.
+TEST_F(SaveRefusalTest, NumbersPastTheirRangeAreHeldAndSaid) {
+  const std::string path = writeSave([](TSaveRecords& r) {
+    r.hero.attack_bonus = INT32_MAX;
+    r.hero.money = INT32_MIN;
+    r.hut.monsters[1].hp_max = -2000000;
+    r.hut.monsters[5].level = INT32_MAX;  // beyond the roster: never read, left alone
+  });
+  ::testing::internal::CaptureStderr();
+  ASSERT_TRUE(loadGame(path));
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(hero.attack_bonus, kFigureLimit);
+  EXPECT_EQ(hero.money, -kAmountLimit);
+  EXPECT_EQ(hut.monsters[1].hp_max, -kFigureLimit);
+  EXPECT_EQ(hut.monsters[5].level, INT32_MAX);
+  for (const char* line : {"save0.dat: hero.attack_bonus 2147483647 held to 99999\n",
+                           "save0.dat: hero.money -2147483648 held to -99999999\n",
+                           "save0.dat: hut.monsters[1].hp_max -2000000 held to -99999\n"})
+    EXPECT_NE(err.find(line), std::string::npos) << line << err;
+  EXPECT_EQ(err.find("monsters[5]"), std::string::npos) << err;
+  EXPECT_EQ(boxes(), 0u);
+}
+
+// Picture numbers are checked against the pack as it is, not against the 50 a pack could hold.
+TEST_F(SaveRefusalTest, PicturesPastThePackAreRefused) {
+  std::vector<TPackEntry> entries(3);
+  for (size_t i = 0; i < entries.size(); ++i) entries[i] = {"m" + std::to_string(i) + ".bmp", {1}};
+  std::vector<uint8_t> pack;
+  std::string error;
+  ASSERT_TRUE(buildPack(entries, pack, error)) << error;
+  std::filesystem::create_directories(hostPath(dir() + "\\data"));
+  ASSERT_TRUE(writeFileAtomic(hostPath(dir() + kPicMonsPack), pack));
+  const std::string saved_base = base_folder;
+  base_folder = dir();
+
+  const std::string last = writeSave([](TSaveRecords& r) { r.hut.monsters[1].picture = 2; });
+  EXPECT_TRUE(loadGame(last));
+  const std::string past = writeSave([](TSaveRecords& r) { r.hut.monsters[1].picture = 3; });
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(loadGame(past));
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("roster entry 1: picture 3 is past the 3 pictures of pic_mons.dat"),
+            std::string::npos)
+      << err;
+
+  // The tables are held to the same packs: monster 2's picture 3 stops the start.
+  monster_table[2].picture = 3;
+  const std::optional<TTablePictureFault> f = tablePictureFault(dir());
+  ASSERT_TRUE(f.has_value());
+  EXPECT_EQ(f->table, TTableId::Monster);
+  EXPECT_EQ(rangeFaultText(f->fault), "record 2: picture 3 is outside 0..2");
+  monster_table[2].picture = 2;
+  EXPECT_FALSE(tablePictureFault(dir()).has_value());
+  base_folder = saved_base;
 }
 
 }  // namespace

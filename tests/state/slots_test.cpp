@@ -43,12 +43,13 @@ TEST_F(SlotsTest, SlotTextsAndWhichSlotsCanBeLoaded) {
 
   EXPECT_EQ(toUtf8(slotText(dir(), 0)), "データがありません。");
   EXPECT_EQ(toUtf8(slotText(dir(), 1)), "聖暦920年2月1日\rロスカルのレベル：12");
-  EXPECT_EQ(toUtf8(slotText(dir(), 2)), "データがありません。");
+  EXPECT_EQ(toUtf8(slotText(dir(), 2)), "セーブデータが壊れています。");
 
+  // A broken save can be chosen, so that its box can say what is wrong; an empty slot cannot.
   const auto for_loading = slotRects(dir(), true);
   EXPECT_EQ(for_loading[0], (TRect{-1, -1, -1, -1}));
   EXPECT_EQ(for_loading[1], kSlotBoxes[1]);
-  EXPECT_EQ(for_loading[2], (TRect{-1, -1, -1, -1}));
+  EXPECT_EQ(for_loading[2], kSlotBoxes[2]);
   EXPECT_EQ(slotRects(dir(), false), kSlotBoxes);
   EXPECT_EQ(boxes(), 0u);  // looking at slots never pops up anything
 }
@@ -73,6 +74,24 @@ TEST_F(SlotsTest, ContinueAndSaveSteps) {
   EXPECT_EQ(hero.money, 999);
   EXPECT_EQ(endingSlot(kSlotCancelled), -1);
   EXPECT_EQ(endingSlot(1), 1);
+}
+
+// A chosen broken save is not taken for an empty slot: its box names the file, stderr says
+// why, and the slot screen comes again with the live game as it was.
+TEST_F(SlotsTest, ABrokenSaveChosenOnContinueSaysWhichFileAndWhy) {
+  std::vector<uint8_t> image = saveImage();
+  image[kSaveHutOffset] = 21;  // a hut of 21 places
+  ASSERT_TRUE(writeFileAtomic(hostPath(saveSlotPath(dir(), 1)), image));
+  hero.money = 4321;
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(continueStep(dir(), 1).outcome, TSlotOutcome::kShowAgain);
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  ASSERT_EQ(boxes(), 1u);
+  EXPECT_EQ(lastBox().rfind("セーブデータが壊れているため読み込めません。\r", 0), 0u);
+  EXPECT_NE(lastBox().find("save1.dat"), std::string::npos);
+  EXPECT_NE(err.find("save1.dat"), std::string::npos) << err;
+  EXPECT_NE(err.find("hut capacity 21 above 20"), std::string::npos) << err;
+  EXPECT_EQ(hero.money, 4321);
 }
 
 TEST_F(SlotsTest, AFailedSaveShowsABoxAndKeepsWhatWasThere) {

@@ -100,6 +100,11 @@ TEST(AdvSceneTool, AMissingLabelOrFileIsOneErrorAndAFinishedSceneEndsTheWaits) {
                      (dir / "data/none.adv").string() + "\n");
   out = run(tool + (dir / "data").string() + args, status);
   EXPECT_EQ(WEXITSTATUS(status), 1) << out;
+  // A game path, as the game names its scenes, is found in the game folder (the README's way).
+  out = run("cd '" + dir.string() + "' && " + tool + "'\\data\\base.adv' プロローグ" + args,
+            status);
+  EXPECT_EQ(WEXITSTATUS(status), 0) << out;
+  EXPECT_NE(out.find("\"messages\":[]"), std::string::npos) << out;
 
   // The prologue played to its end, then the driver asks for the next wait: there is none.
   {

@@ -260,3 +260,83 @@ TEST_F(LintRules, TableRulesRunOnTheDataTables) {
   EXPECT_NE(all.find("boxdata.dat"), std::string::npos) << all;
   EXPECT_NE(all.find("partydata.dat"), std::string::npos) << all;
 }
+
+// Writes one table into the shared fixture for the length of a case.
+template <class R>
+class TTableInFixture {
+ public:
+  TTableInFixture(const std::string& path, const std::vector<R>& records) : path_(path) {
+    std::string error;
+    EXPECT_TRUE(writeFileAtomic(path_, buildTableImage(std::span<const R>(records)), &error))
+        << error;
+  }
+  ~TTableInFixture() { std::filesystem::remove(path_); }
+
+ private:
+  std::string path_;
+};
+
+TEST_F(LintRules, ATableTextMustFitThePanelThatShowsIt) {
+  // The construction screen shows a room kind's description in a panel 500 pixels wide: the
+  // sentence of 31 characters on one line is cut, broken at its sentence it shows whole.
+  std::vector<TRoomKindData> kinds(3);
+  for (TRoomKindData& k : kinds) {
+    k.name = sj("小部屋");
+    k.width = k.height = 5;
+  }
+  kinds[0].description = sj("壁を含めて五マス四方の小さな部屋。作り方は最初から知っている。");
+  kinds[1].description = sj("壁を含めて五マス四方の小さな部屋。\r作り方は最初から知っている。");
+  kinds[2].name = sj("とても長い名前の部屋の種類です");  // too wide for a side menu entry
+  kinds[2].description = kinds[1].description;
+  TTableInFixture<TRoomKindData> table(folder_->file("dmdata.dat"), kinds);
+  const TLintReport r = runLint({data(), ""});
+  EXPECT_TRUE(hasIssue(r,
+                       "dmdata.dat: entry 0 (小部屋): its panel on the construction screen, "
+                       "line 1, does not show whole: it is"))
+      << allIssues(r);
+  EXPECT_FALSE(hasIssue(r, "dmdata.dat: entry 1 ")) << allIssues(r);
+  EXPECT_TRUE(hasIssue(
+      r, "dmdata.dat: entry 2 (とても長い名前の部屋の種類です): its name in the side menu"))
+      << allIssues(r);
+}
+
+TEST_F(LintRules, ACardsLinesMustFitItsArea) {
+  std::vector<TMonsterData> monsters(3);
+  for (TMonsterData& m : monsters) {
+    m.name = sj("ポヨン");
+    m.description = sj("ぷるぷるした魔物。");
+  }
+  monsters[1].name = sj("ポヨンポヨンポヨンポヨン");  // with "　：▼配置中" wider than the card
+  monsters[2].description = sj(
+      "ぷるぷるした魔物。ぷるぷるした魔物。ぷるぷるした魔物。ぷるぷるした魔物。ぷるぷるした魔物。");
+  TTableInFixture<TMonsterData> table(folder_->file("monsdata.dat"), monsters);
+  const TLintReport r = runLint({data(), ""});
+  EXPECT_FALSE(hasIssue(r, "monsdata.dat: entry 0 ")) << allIssues(r);
+  EXPECT_TRUE(
+      hasIssue(r, "monsdata.dat: entry 1 (ポヨンポヨンポヨンポヨン): its monster card, line 1"))
+      << allIssues(r);
+  EXPECT_TRUE(hasIssue(r, "monsdata.dat: entry 2 (ポヨン): its monster card's description"))
+      << allIssues(r);
+}
+
+TEST_F(LintRules, AScenePageMustFitItsTextWindow) {
+  // The prologue as it was: six lines in a box that shows five whole.
+  std::vector<uint8_t> source, stored;
+  ASSERT_TRUE(readWholeFile(std::string(VELMOR_CONTENT_DIR) + "/scenes/base.txt", source));
+  std::string text(source.begin(), source.end());
+  const std::string split = "//ひとりしかいなかった。\n@outstring\n@drawbmp\n//＞ロスカル\n";
+  const size_t at = text.find(split);
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, split.size(), "//ひとりしかいなかった。\n//\n");
+  std::string error;
+  ASSERT_TRUE(advCompileSource(text, stored, error)) << error;
+  const std::string path = folder_->file("base.adv");
+  std::vector<uint8_t> kept;
+  ASSERT_TRUE(readWholeFile(path, kept));
+  ASSERT_TRUE(writeFileAtomic(path, stored, &error)) << error;
+  const TLintReport r = runLint({data(), ""});
+  ASSERT_TRUE(writeFileAtomic(path, kept, &error)) << error;
+  EXPECT_TRUE(hasIssue(r, "base.adv:")) << allIssues(r);
+  EXPECT_TRUE(hasIssue(r, "the page does not show whole in its text window (720 x 148"))
+      << allIssues(r);
+}

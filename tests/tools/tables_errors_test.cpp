@@ -71,7 +71,7 @@ TEST(TablesErrors, NameTheFileAndLine) {
        "bad.toml:5: a value must be an integer"},
       // What the game would refuse at load does not compile either.
       {"lowest price", TTableId::Trap, trap("落とし穴", "price = -2147483648\n", "5", false),
-       "bad.toml:8: record 0: price -2147483648 is outside 0..2147483647; the game refuses"},
+       "bad.toml:8: record 0: price -2147483648 is outside 0..99999999; the game refuses"},
       {"portrait past the pack", TTableId::Party,
        "[[party]]\nid = 0\nname = \"a\"\ndescription = \"b\"\nmembers = [1]\n"
        "temper = 0\npicture = 0\nportrait = 40\n",

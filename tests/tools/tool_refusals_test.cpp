@@ -60,7 +60,10 @@ TEST_F(ToolRefusals, EveryToolIsInTheBinFolder) {
 // Inputs: each refused at once with its path, never read (a FIFO would hang the tool).
 TEST_F(ToolRefusals, EmptySpecialAndHugeInputsAreRefused) {
   const std::string adv = q(VELMOR_ADV_BIN), tables = q(VELMOR_TABLES_BIN),
-                    pack = q(VELMOR_PACK_BIN), out = q(tmp_.file("out"));
+                    pack = q(VELMOR_PACK_BIN), out = q(tmp_.file("out")),
+                    scene = q(VELMOR_SCENE_BIN) + " ";
+  // A pack whose directory was wiped: it would list as empty.
+  tmp_.write("zeroed.dat", std::string(kPackDirectorySize + 100, '\0'));
   const struct {
     std::string command;
     std::string expected;
@@ -76,6 +79,20 @@ TEST_F(ToolRefusals, EmptySpecialAndHugeInputsAreRefused) {
       {pack + " build " + out + " " + q(tmp_.file("fifo")), "fifo: not a regular file"},
       {pack + " build " + out + " " + q(empty_), "empty.txt: the file is empty"},
       {pack + " list " + q(tmp_.file("fifo")), "fifo: not a regular file"},
+      {pack + " list " + q(tmp_.file("huge.adv")), "huge.adv: larger than the"},
+      {pack + " extract " + q(tmp_.file("huge.adv")) + " " + q(tmp_.path()),
+       "huge.adv: larger than the"},
+      {pack + " list " + q(tmp_.file("zeroed.dat")),
+       "zeroed.dat: the directory names no entry, yet 100 bytes follow it"},
+      {q(VELMOR_DUNGEON_BIN) + " show " + q(tmp_.file("huge.adv")),
+       "huge.adv: the game refuses this save: larger than the 6016 bytes"},
+      {q(VELMOR_DUNGEON_BIN) + " check " + q(tmp_.file("fifo")), "fifo: not a regular file"},
+      {scene + q(tmp_.file("huge.adv")) + " --headless --script -",
+       "ＡＤＶファイルを読み込めません。 " + tmp_.file("huge.adv") + " ファイルが大きすぎます"},
+      {scene + q(tmp_.file("fifo")) + " --headless --script -",
+       "ＡＤＶファイルを読み込めません。 " + tmp_.file("fifo") + " 通常のファイルではありません"},
+      {scene + q(tmp_.file("none.adv")) + " --headless --script -",
+       "ＡＤＶファイルが存在しません。 " + tmp_.file("none.adv")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.command);

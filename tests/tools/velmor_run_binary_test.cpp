@@ -1,5 +1,6 @@
 // The runner as a program: standard input as the script, exit codes, the line of an error.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -81,6 +82,40 @@ TEST(VelmorRunBinary, RefusesAScriptThatIsNotARegularFile) {
   r = runShell(runner() + " --script /nonexistent/script.txt 2>&1");
   EXPECT_EQ(r.code, 2) << r.output;
   EXPECT_NE(r.output.find("cannot open /nonexistent/script.txt"), std::string::npos) << r.output;
+}
+
+// What can stand where a script should: each is refused at once with its name and why, or, on
+// standard input, stopped at the first line longer than any command, before memory grows.
+TEST(VelmorRunBinary, AScriptThatNeverEndsALineIsRefusedAtOnce) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("velmor-run-kinds-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string fifo = (dir / "fifo.txt").string(), sparse = (dir / "sparse.txt").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::ofstream(sparse).close();
+  std::filesystem::resize_file(sparse, uint64_t{200} << 30);
+  struct TCase {
+    std::string args, message;
+    int code;
+  };
+  const TCase cases[] = {
+      {"--script '" + fifo + "'", fifo + " is not a regular file", 2},
+      {"--script /dev/zero", "/dev/zero is not a regular file", 2},
+      {"--script '" + sparse + "'", sparse + " is larger than the 67108864 bytes", 2},
+      {"--script - < /dev/zero", "velmor-run: -:1: the line is longer than 8192 bytes", 1},
+      {"--script - < '" + sparse + "'", "velmor-run: -:1: the line is longer than 8192 bytes", 1},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.args);
+    const TResult r = runShell(runner() + " " + c.args + " 2>&1");
+    EXPECT_EQ(r.code, c.code) << r.output;
+    EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
+  }
+  // A long comment is still a line like any other, up to the limit.
+  const TResult r =
+      runShell("printf '#%08190d\\nwait-ms 20\\n' 0 | " + runner() + " --script - 2>&1");
+  EXPECT_EQ(r.code, 0) << r.output;
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -39,6 +39,7 @@ bool writeOut(const std::string& target, const std::vector<uint8_t>& bytes, std:
 }  // namespace
 
 int main(int argc, char** argv) {
+  ignoreFileSizeSignal();  // a file-size limit fails a write, never the process
   if (argc != 4) return usage();
   const std::string verb = argv[1], in = argv[2], out = argv[3];
   if (verb != "compile" && verb != "decompile") return usage();

@@ -13,6 +13,7 @@
 #include "autoplay_args.h"
 #include "fault_hunt.h"
 #include "game_player.h"
+#include "platform/files.h"
 #include "plot_svg.h"
 #include "private_game_folder.h"
 #include "random_strategy.h"
@@ -29,6 +30,7 @@ std::filesystem::path selfFolder() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  ignoreFileSizeSignal();  // a file-size limit fails a write, never the process
   TAutoplayArgs args;
   std::string why;
   if (!parseAutoplayArgs(argc, argv, args, why)) {

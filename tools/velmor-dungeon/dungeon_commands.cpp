@@ -5,6 +5,7 @@
 
 #include "dungeon/corridor_check.h"
 #include "dungeon/corridor_digging.h"
+#include "dungeon/grid_agreement.h"
 #include "floor_report.h"
 #include "platform/files.h"
 #include "state/save_file.h"
@@ -28,8 +29,15 @@ int usage(std::string& err, const std::string& why) {
 
 bool loadSave(const std::string& path, TSaveRecords& r, std::string& err) {
   std::vector<uint8_t> bytes;
-  if (!readWholeFile(path, bytes)) {
-    err += "velmor-dungeon: cannot read " + path + "\n";
+  // A save is exactly kSaveSize bytes: anything larger is refused before it is read.
+  const TFileRead read = readFileBounded(path, kSaveSize, bytes);
+  if (read == TFileRead::TooLarge) {
+    err += "velmor-dungeon: " + path +
+           ": the game refuses this save: " + fileReadText(read, kSaveSize) + "\n";
+    return false;
+  }
+  if (read != TFileRead::Ok) {
+    err += "velmor-dungeon: cannot read " + path + ": " + fileReadText(read) + "\n";
     return false;
   }
   std::string why;
@@ -72,10 +80,7 @@ int rebuild(const std::string& path, const std::string& target, std::string& out
             std::string& err) {
   TSaveRecords r;
   if (!loadSave(path, r, err)) return 1;
-  int32_t changed = 0;
-  for (int32_t f = 0; f < kFloors; ++f)
-    changed += static_cast<int32_t>(staleCells(r.dungeon, f).size());
-  rebuildGridOf(r.dungeon);
+  const int32_t changed = rebuildStaleGrids(r.dungeon);
   std::string error;
   if (!writeFileAtomic(target, saveImageOf(r), &error)) {
     err += "velmor-dungeon: " + error + "\n";

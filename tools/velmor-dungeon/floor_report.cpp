@@ -87,17 +87,6 @@ std::string floorRoomList(const TSaveRecords& rec, int32_t floor) {
   return s;
 }
 
-std::vector<int32_t> staleCells(const TDungeon& d, int32_t floor) {
-  TDungeon rebuilt = d;
-  rebuildGridOf(rebuilt);
-  std::vector<int32_t> cells;
-  for (int32_t i = 0; i < kGridCells; ++i)
-    if (rebuilt.grid[static_cast<size_t>(floor)][static_cast<size_t>(i)] !=
-        d.grid[static_cast<size_t>(floor)][static_cast<size_t>(i)])
-      cells.push_back(i);
-  return cells;
-}
-
 std::string walkJson(const TDungeon& d, int32_t floor, int32_t a, int32_t b, bool& ok) {
   TJsonWriter j;
   j.beginObject().field("floor", floor).field("from", a).field("to", b);

@@ -12,9 +12,6 @@ std::string floorTextMap(const TDungeon& d, int32_t floor);
 // One line per room of the floor: rectangle, size, links by side, contents (UTF-8).
 std::string floorRoomList(const TSaveRecords& r, int32_t floor);
 
-// The cells of the floor whose stored code differs from what the rooms give.
-std::vector<int32_t> staleCells(const TDungeon& d, int32_t floor);
-
 // One JSON line: the walk of the raid from room a to linked room b on the floor, or why there
 // is none. ok is false when there is no walk.
 std::string walkJson(const TDungeon& d, int32_t floor, int32_t a, int32_t b, bool& ok);

@@ -10,9 +10,11 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/files.h"
 #include "velmor-fuzz/fuzz_loaders.h"
 
 int main(int argc, char** argv) {
+  ignoreFileSizeSignal();  // a file-size limit fails a write, never the process
   uint64_t seed = 1, cases = 1000000;
   std::string dir;
   for (int i = 1; i < argc; ++i) {

@@ -4,9 +4,11 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/files.h"
 #include "velmor-lint/rule_set.h"
 
 int main(int argc, char** argv) {
+  ignoreFileSizeSignal();  // a file-size limit fails a write, never the process
   TLintInput in;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];

@@ -1,4 +1,6 @@
+#include "velmor-lint/card_rules.h"
 #include "velmor-lint/pack_rules.h"
+#include "velmor-lint/panel_text_rules.h"
 #include "velmor-lint/raid_text_rules.h"
 #include "velmor-lint/rule_set.h"
 #include "velmor-lint/scene_rules.h"
@@ -15,6 +17,8 @@ const std::vector<TLintRuleSet>& lintRuleSets() {
       {"sound packs", nullptr, checkSoundPacks},
       {"data tables", nullptr, checkDataTables},
       {"raid introductions", nullptr, checkRaidIntros},
+      {"panel texts", nullptr, checkPanelTexts},
+      {"cards", nullptr, checkCards},
       {"scene files", nullptr, checkSceneFiles},
   };
   return sets;

@@ -1,27 +1,13 @@
 #include "velmor-lint/table_facts.h"
 
-#include "platform/files.h"
-#include "state/data_tables.h"
-#include "state/table_image.h"
+#include "velmor-lint/lint_tables.h"
 
 namespace {
-
-// The records of one table file, through the game's own table reader; false when the file
-// is missing or does not parse.
-template <class R>
-bool readTable(const TLintInput& in, TTableId id, std::vector<R>& records) {
-  const TTableInfo& t = tableInfo(id);
-  std::vector<uint8_t> bytes;
-  if (readFileBounded(in.data_dir + "/" + t.stem + ".dat", kTableFileLimit, bytes) != TFileRead::Ok)
-    return false;
-  TTableImageInfo info;
-  return parseTableImage(bytes, t.capacity, records, info) == TTableParse::Ok;
-}
 
 template <class R, class F>
 void collect(const TLintInput& in, TTableId id, std::set<int>& out, bool& used, F pick) {
   std::vector<R> records;
-  if (!readTable(in, id, records)) return;
+  if (!readLintTable(in, id, records)) return;
   out.clear();
   for (const R& r : records) pick(r, out);
   used = true;

@@ -112,9 +112,8 @@ bool readPackEntries(const std::vector<uint8_t>& bytes, const std::string& path,
     return false;
   }
   const TPackDirectory dir = parsePackDirectory(bytes.data(), bytes.size());
-  if (dir.count > kPackMaxEntries) {
-    error = path + ": the directory claims " + std::to_string(dir.count) +
-            " entries, a pack holds at most 50";
+  if (const TPackFault fault = packFault(dir, bytes.size()); fault != TPackFault::None) {
+    error = path + ": " + packFaultText(fault, dir, bytes.size());
     return false;
   }
   for (size_t i = 0; i < dir.count; ++i) {
@@ -145,12 +144,12 @@ bool readPackFile(const std::string& path, std::vector<TPackEntry>& entries, std
     return false;
   }
   const TPackDirectory dir = parsePackDirectory(head.data(), head.size());
-  if (dir.count > kPackMaxEntries) {
-    error = path + ": the directory claims " + std::to_string(dir.count) +
-            " entries, a pack holds at most 50";
+  const int64_t total = fileSize(path);
+  if (const TPackFault fault = packFault(dir, total < 0 ? 0 : static_cast<uint64_t>(total));
+      fault != TPackFault::None) {
+    error = path + ": " + packFaultText(fault, dir, static_cast<uint64_t>(total));
     return false;
   }
-  const int64_t total = fileSize(path);
   for (size_t i = 0; i < dir.count; ++i) {
     const TPackSlot& s = dir.slots[i];
     if (total < 0 || uint64_t{s.offset} + s.size > static_cast<uint64_t>(total)) {

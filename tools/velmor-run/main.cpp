@@ -4,9 +4,9 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "game_sections.h"
@@ -31,6 +31,7 @@ int usage(const std::string& why) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  ignoreFileSizeSignal();  // a file-size limit fails a write, never the process
   std::string script_path, game_dir;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
@@ -42,9 +43,9 @@ int main(int argc, char** argv) {
   }
   if (script_path.empty()) return usage("--script is required");
 
-  std::ifstream script_file;
+  std::istringstream script_file;
   std::string why;
-  if (script_path != "-" && !openScriptFile(script_path, script_file, why)) return usage(why);
+  if (script_path != "-" && !loadScriptFile(script_path, script_file, why)) return usage(why);
   std::istream& script = script_path == "-" ? std::cin : script_file;
 
   // Files the script names are relative to where the runner was started, not the game folder.

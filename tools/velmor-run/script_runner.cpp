@@ -8,6 +8,7 @@
 #include "platform/json_writer.h"
 #include "platform/random.h"
 #include "png_writer.h"
+#include "script_file.h"
 
 namespace {
 
@@ -87,8 +88,13 @@ void TScriptRunner::onSleep() {
 
 std::optional<TScriptCommand> TScriptRunner::nextCommand() {
   std::string text;
-  while (std::getline(script_, text)) {
+  for (;;) {
+    const TScriptLineRead read = readScriptLine(script_, text);
+    if (read == TScriptLineRead::End) break;
     ++line_no_;
+    if (read == TScriptLineRead::TooLong)
+      fail(line_no_,
+           "the line is longer than " + std::to_string(kScriptLineLimit) + " bytes; no command is");
     TScriptParse p = parseScriptLine(text, line_no_);
     if (!p.error.empty()) fail(line_no_, p.error);
     if (p.command) return p.command;

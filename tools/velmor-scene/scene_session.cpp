@@ -1,7 +1,5 @@
 #include "scene_session.h"
 
-#include <sys/stat.h>
-
 #include <cstdio>
 
 #include "gfx/screen.h"
@@ -11,6 +9,7 @@
 #include "platform/platform.h"
 #include "platform/random.h"
 #include "scene/adv_codec.h"
+#include "scene/adv_file_refusal.h"
 #include "scene/adv_lines.h"
 #include "scene/adv_number.h"
 #include "scene/adv_run.h"
@@ -64,12 +63,11 @@ bool applySceneSettings(const std::vector<std::string>& settings) {
 }
 
 std::string sceneSessionProblem(const TSceneSession& session) {
-  // The file's name as the game's own box names a scene file it cannot find.
-  const std::string missing = sj("ＡＤＶファイルが存在しません。\r\n") + sj(session.scene_file);
-  struct stat st {};
-  if (stat(session.scene_file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return missing;
+  // The file named as the game's own box names a scene file it cannot read.
   std::vector<uint8_t> bytes;
-  if (!readWholeFile(session.scene_file, bytes)) return missing;
+  if (const TFileRead read = readFileBounded(session.scene_file, kAdvFileLimit, bytes);
+      read != TFileRead::Ok)
+    return advUnreadableText(sj(session.scene_file), read);
   if (session.label_utf8.empty()) return {};
   // Without this the scene would quietly start at "@startline" instead.
   const std::vector<std::string> lines = advSplitLines(advDecode(bytes));

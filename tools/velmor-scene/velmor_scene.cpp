@@ -1,5 +1,6 @@
 // velmor-scene: plays one label of one scene file, for people who write scenes.
 //   velmor-scene FILE [LABEL] [--game-dir DIR] [--set numN=V ...] [--headless --script FILE|-]
+// FILE is a path from the current folder, or a game path such as '\data\base.adv'.
 // Pictures and sounds come from the game folder (the current folder, or --game-dir), as the
 // game reads them. The window stays after the scene until it is closed. Headless, the
 // runner's input script drives the scene (the run closes the window when the script ends),
@@ -10,9 +11,9 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,7 @@ int usage(const std::string& why) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  ignoreFileSizeSignal();  // a file-size limit fails a write, never the process
   TSceneSession session;
   std::string game_dir, script_path;
   bool headless = false;
@@ -90,18 +92,20 @@ int main(int argc, char** argv) {
   if (!applySceneSettings(session.settings)) return 2;
 
   // The scene file is named from where the tool was started; the game folder may be elsewhere.
+  // A name that begins with "\" is a game path, as the game names its scenes: '\data\base.adv'
+  // is the game folder's data/base.adv.
+  const bool game_path = positional[0].rfind('\\', 0) == 0;
   std::error_code ec;
-  session.scene_file = std::filesystem::absolute(positional[0], ec).string();
+  if (!game_path) session.scene_file = std::filesystem::absolute(positional[0], ec).string();
   if (positional.size() == 2) session.label_utf8 = positional[1];
   const std::string start_folder = currentFolder();
   if (!game_dir.empty() && ::chdir(game_dir.c_str()) != 0)
     return usage("cannot enter " + game_dir + ": " + std::strerror(errno));
+  if (game_path) session.scene_file = gamePath(currentFolder(), positional[0]);
 
   if (const std::string problem = sceneSessionProblem(session); !problem.empty()) {
-    if (headless) {
-      std::cerr << "velmor-scene: " << toUtf8(noCarriageReturns(problem)) << "\n";
-      return 1;
-    }
+    std::cerr << "velmor-scene: " << toUtf8(noCarriageReturns(problem)) << "\n";
+    if (headless) return 1;
     installPlatform(makeSdlPlatform());
     setApplicationTitle(sj(kWindowCaption));
     if (platform().createWindow(kWindowCaption, kWindowLeft, kWindowTop, kClientWidth,
@@ -120,10 +124,10 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  std::ifstream script_file;
+  std::istringstream script_file;
   std::string why;
   if (script_path != "-" &&
-      !openScriptFile((std::filesystem::path(start_folder) / script_path).string(), script_file,
+      !loadScriptFile((std::filesystem::path(start_folder) / script_path).string(), script_file,
                       why))
     return usage(why);
   auto owned = std::make_unique<THeadlessPlatform>();

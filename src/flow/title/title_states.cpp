@@ -1,6 +1,9 @@
 // The splash, the title picture with its two buttons, new game and continue.
 #include "flow/title/title_states.h"
 
+#include <cstdio>
+
+#include "dungeon/grid_agreement.h"
 #include "flow/flow_screen.h"
 #include "fx/effects.h"
 #include "gfx/layout.h"
@@ -12,6 +15,7 @@
 #include "screens/slot_screen.h"
 #include "screens/title_screen.h"
 #include "state/game_state.h"
+#include "state/save_file.h"
 #include "state/save_slots.h"
 
 TStep stateSplash(TFlowContext&) {
@@ -52,10 +56,26 @@ TStep stateNewGame(TFlowContext&) {
   return goTo(TMainState::kStoryCheck);
 }
 
+namespace {
+
+// The rooms are the truth: a loaded grid that disagrees with them would send the raids along
+// walls that are not there.
+void layOutStaleGrids(int32_t slot) {
+  const int32_t changed = rebuildStaleGrids(dungeon);
+  if (changed > 0)
+    std::fprintf(stderr,
+                 "velmor: %s: %d cells of the grids disagreed with the rooms; the grids were "
+                 "laid out again from the rooms\n",
+                 hostPath(saveSlotPath(saveFolder(), slot)).c_str(), changed);
+}
+
+}  // namespace
+
 TStep stateContinue(TFlowContext&) {
   showSlotScreen(slotRects(saveFolder(), true));
   if (!WaitChoice(kModePlainMenu)) return goTo(TMainState::kContinue);
-  switch (continueStep(saveFolder(), slotPicked(click_result, choice_index)).outcome) {
+  const int32_t picked = slotPicked(click_result, choice_index);
+  switch (continueStep(saveFolder(), picked).outcome) {
     case TSlotOutcome::kCancelled:
       return goTo(TMainState::kTitleMenu);
     case TSlotOutcome::kShowAgain:
@@ -63,5 +83,6 @@ TStep stateContinue(TFlowContext&) {
     case TSlotOutcome::kDone:
       break;
   }
+  layOutStaleGrids(picked);
   return goTo(TMainState::kStoryCheck);
 }

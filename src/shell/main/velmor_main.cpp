@@ -7,6 +7,7 @@
 #include "platform/backends/sdl/sdl_audio.h"
 #include "platform/backends/sdl/sdl_platform.h"
 #include "platform/close_signals.h"
+#include "platform/files.h"
 #include "platform/game_folders.h"
 #include "platform/instance_lock.h"
 #include "platform/platform.h"
@@ -31,6 +32,7 @@ void runMessageLoop() {
 }  // namespace
 
 int main() {
+  ignoreFileSizeSignal();  // a file-size limit fails a write, never the process
   // Before SDL starts, which then leaves these signals to us.
   installCloseSignals();
   installPlatform(recordSessionIfAsked(makeSdlPlatform()));
@@ -56,8 +58,7 @@ int main() {
     return 1;
   }
   // Only the lock holder may: another copy could be in the middle of a save.
-  if (lock.status == TInstanceLockAttempt::Status::Held)
-    removeStaleSaveTemps(saveFolder());
+  if (lock.status == TInstanceLockAttempt::Status::Held) removeStaleSaveTemps(saveFolder());
   FormActivate();
   runMessageLoop();
   platform().destroyWindow();

@@ -366,9 +366,11 @@ std::unique_ptr<TAudio> makeSdlAudio() {
   const int decoders = Mix_Init(MIX_INIT_MID | MIX_INIT_MP3);
   if (!(decoders & MIX_INIT_MID)) std::fprintf(stderr, "velmor: sound: no MIDI decoder\n");
   if (!(decoders & MIX_INIT_MP3)) std::fprintf(stderr, "velmor: sound: no MP3 decoder\n");
-  static const std::string soundfont = findGeneralMidiSoundfont();
+  static const std::string soundfont = gameSoundfont();
   if (soundfont.empty())
-    std::fprintf(stderr, "velmor: sound: no General MIDI soundfont in /usr/share/sounds/sf2\n");
+    std::fprintf(stderr,
+                 "velmor: sound: no General MIDI soundfont in /usr/share/sounds/sf2 "
+                 "(set one with soundfont = FILE in settings.toml)\n");
   else
     Mix_SetSoundFonts(soundfont.c_str());
   return std::make_unique<TSdlAudio>();
