@@ -28,3 +28,4 @@ template std::string nameOf(const TItemData&);
 template std::string nameOf(const TMonsterData&);
 template std::string nameOf(const TRuinData&);
 template std::string nameOf(const TCaptureData&);
+template std::string nameOf(const TRoomKindData&);

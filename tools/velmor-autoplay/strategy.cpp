@@ -1,5 +1,6 @@
 #include "strategy.h"
 
+#include "builder_strategy.h"
 #include "careful_strategy.h"
 #include "planned_strategy.h"
 #include "random_strategy.h"
@@ -65,6 +66,7 @@ std::unique_ptr<TStrategy> makeStrategy(const std::string& name, const std::stri
   if (name == "reckless") return std::make_unique<TRecklessStrategy>();
   if (name == "random") return std::make_unique<TRandomStrategy>(seed, false);
   if (name == "careful") return makeCarefulStrategy(game_dir);
+  if (name == "builder") return makeBuilderStrategy(game_dir);
   if (name == "greedy") return makeGreedyStrategy();
   return nullptr;
 }
