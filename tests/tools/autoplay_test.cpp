@@ -112,7 +112,7 @@ class AutoplayTest : public ::testing::Test {
     std::string line;
     ASSERT_TRUE(std::getline(in, line));
     const std::vector<std::string> header = fieldsOf(line);
-    ASSERT_EQ(header.size(), 12u) << line;
+    ASSERT_EQ(header.size(), 13u) << line;
     EXPECT_EQ(header[2], "day");
     EXPECT_EQ(header[4], "money");
     int64_t day = 0;

@@ -33,7 +33,9 @@ TGameEnd replay(const TGameEnd& end, const std::vector<std::string>& prefix,
   o.prefix = prefix;
   o.sent = sent;
   o.trace = false;
-  o.max_days = end.day + 1;
+  // A dead end must last its whole day; any other fault must show before the closer reaches a
+  // day menu of its day, which keeps each replay short.
+  o.max_days = end.how == "stuck" ? end.day + 1 : end.day;
   o.waits_per_day = kCloserWaits;
   TRandomStrategy closer(end.seed, true);
   return playGame(closer, end.seed, o, [](const TDayRow&) {});

@@ -169,6 +169,7 @@ class TGameRun {
     r.level = v.hero("level");
     r.huts = v.hutCount();
     r.rooms = v.roomCount();
+    for (size_t f = 0; f < 3; ++f) r.floors += v.rooms(f).empty() ? 0 : 1;
     return r;
   }
 
