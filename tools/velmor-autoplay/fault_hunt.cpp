@@ -1,5 +1,6 @@
 #include "fault_hunt.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -45,15 +46,19 @@ TGameEnd replay(const TGameEnd& end, const std::vector<std::string>& prefix,
 
 bool writeFaultScript(const TGameEnd& end, const std::vector<std::string>& sent,
                       const TPlayOptions& options, const std::string& dir, int32_t max_tries,
-                      TFaultScript& out, std::string& why) {
+                      int32_t max_seconds, TFaultScript& out, std::string& why) {
   const std::vector<std::string> clicks = clicksOf(sent);
   out.steps_before = clicks.size();
+  // A fault late in a long game costs a long replay each time: past the time allowed, every
+  // further candidate counts as not showing it, and the shortest list found so far stands.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(max_seconds);
   const auto shows = [&](const std::vector<size_t>& kept) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
     return replay(end, prefixOf(clicks, kept), options, nullptr).how == end.how;
   };
   std::vector<size_t> all(clicks.size());
   for (size_t i = 0; i < all.size(); ++i) all[i] = i;
-  out.reproduced = shows(all);
+  out.reproduced = replay(end, prefixOf(clicks, all), options, nullptr).how == end.how;
   const std::vector<size_t> kept = out.reproduced ? shrinkSteps(clicks.size(), shows, max_tries)
                                                   : all;
   out.steps = kept.size();

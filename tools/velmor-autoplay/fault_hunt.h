@@ -15,7 +15,7 @@ struct TFaultScript {
 };
 
 // `sent` holds every line the faulty game sent to its runner; the script goes to
-// DIR/found-seed-N.txt. Tries at most `max_tries` replays.
+// DIR/found-seed-N.txt. Tries at most `max_tries` replays, started within `max_seconds`.
 bool writeFaultScript(const TGameEnd& end, const std::vector<std::string>& sent,
                       const TPlayOptions& options, const std::string& dir, int32_t max_tries,
-                      TFaultScript& out, std::string& why);
+                      int32_t max_seconds, TFaultScript& out, std::string& why);

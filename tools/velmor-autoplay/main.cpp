@@ -21,6 +21,9 @@
 
 namespace {
 
+// The time the shortening of one fault may take before its best list so far is written.
+constexpr int32_t kShrinkSeconds = 600;
+
 std::filesystem::path selfFolder() {
   std::error_code ec;
   const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
@@ -115,8 +118,8 @@ int main(int argc, char** argv) {
     if (!record_dir.empty() && !record.close(error)) game.error = error;
     if (hunting && faultOutcome(game.end.how)) {
       TFaultScript found;
-      if (!writeFaultScript(game.end, sent, options, found_dir, args.shrink_tries, found,
-                            error))
+      if (!writeFaultScript(game.end, sent, options, found_dir, args.shrink_tries,
+                            kShrinkSeconds, found, error))
         game.error = error;
       else
         game.error = summaryLine(strategy->name(), game.end) + ": " + std::to_string(found.steps) +
