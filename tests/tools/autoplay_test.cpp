@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "day_closer.h"
 #include "game_view.h"
 #include "plot_svg.h"
 #include "state/save_file.h"
@@ -271,6 +272,46 @@ TEST_F(AutoplayTest, RandomShortensAPlantedCrashToTheClicksThatCauseIt) {
   EXPECT_NE(script.find("shortened: 3 of "), std::string::npos) << script;
   EXPECT_EQ(count(script, "\nclick "), 3u) << script;
   EXPECT_EQ(count(script, "\nclick 400 300 right\n"), 3u) << script;
+}
+
+// The closer's mend of a shut shop: a room without a corridor is linked when the money allows,
+// else taken down; a lone entrance gets a small room when the money allows. A taken-down room
+// keeps its width in the records but is a free slot, as the game counts it.
+TEST(AutoplayCloser, MendsTheRoomThatKeepsTheShopShut) {
+  using A = TRoomFix::TAction;
+  const auto room = [](int left, const char* links) {
+    return "{\"left\":" + std::to_string(left) + ",\"top\":" + std::to_string(left) +
+           ",\"width\":5,\"height\":5,\"links\":" + links + ",\"stairs\":255}";
+  };
+  struct TCase {
+    const char* what;
+    int money;
+    std::string rooms;
+    A action;
+    int32_t room;
+  };
+  const std::string linked = room(1, "[1,-1,-1,-1]") + "," + room(7, "[0,-1,-1,-1]");
+  const TCase cases[] = {
+      {"all linked", 0, linked, A::kNone, -1},
+      {"an unlinked room, money for a corridor", 30, linked + "," + room(13, "[-1,-1,-1,-1]"),
+       A::kLink, 2},
+      {"an unlinked room, no money", 29, linked + "," + room(13, "[-1,-1,-1,-1]"), A::kDismantle,
+       2},
+      {"a lone entrance, money for a room", 90, room(1, "[-1,-1,-1,-1]"), A::kBuild, 0},
+      {"a lone entrance, no money", 89, room(1, "[-1,-1,-1,-1]"), A::kNone, 0},
+      {"a taken-down room is no room", 0, linked + "," + room(-1, "[-1,-1,-1,-1]"), A::kNone, -1},
+  };
+  for (const TCase& c : cases) {
+    const TGameView view("{\"hero\":{\"money\":" + std::to_string(c.money) +
+                         "},\"stock\":{\"room_builds\":[7]},\"dungeon\":{\"rooms\":[[" +
+                         c.rooms + "],[],[]]}}");
+    ASSERT_TRUE(view.valid()) << c.what;
+    const TRoomFix fix = roomFix(view);
+    EXPECT_EQ(fix.action, c.action) << c.what;
+    if (c.action != A::kNone) {
+      EXPECT_EQ(fix.room, c.room) << c.what;
+    }
+  }
 }
 
 // Delta debugging keeps exactly the steps a fault needs, in order, within its budget of tries.
