@@ -5,10 +5,13 @@
 
 #include "dungeon/floor_cells.h"
 #include "dungeon/floor_model.h"
+#include "dungeon/room_badges.h"
 #include "gfx/layout.h"
 #include "gfx/pack_picture.h"
 #include "gfx/text_draw.h"
+#include "input/wait_state.h"
 #include "input/waits.h"
+#include "platform/look_setting.h"
 #include "platform/data_files.h"
 #include "platform/files.h"
 #include "screens/dungeon_screen.h"
@@ -59,6 +62,14 @@ void invertRoom(TPicture& back, int32_t slot) {
   if (r.width() > 0) back.invert(r);
 }
 
+// The enhanced look keeps the prompt in panel D and names the contents of the room under it.
+void showRoomSummary(TPicture& back, int32_t slot) {
+  std::string text = currentWait().text;
+  if (slot != -1) text += "\r" + roomSummary(currentRoom(slot));
+  const std::array<std::string, 2> lines{"", text};
+  drawDungeonMessage(back, lines, 1, 0);
+}
+
 }  // namespace
 
 void drawFloorMap(TPicture& picture, int32_t floor) {
@@ -81,6 +92,7 @@ void drawFloorMap(TPicture& picture, int32_t floor) {
     const TCell c = centreCell(entrance);
     copyInto(picture, pics.get(kEntrancePicture), cellIndex(c.column, c.row));
   }
+  if (!classicLook()) drawRoomBadges(picture, floor);
 }
 
 TRect roomScreenRect(int32_t slot) {
@@ -97,6 +109,7 @@ void highlightRoom(TPicture& back, const TPicture& base, int32_t cell) {
   cell_ok = false;
   back.copyRect(kFloorMapArea, base, kFloorMapArea);
   const int32_t slot = roomAtCell(cell);
+  if (!classicLook()) showRoomSummary(back, slot);
   if (slot == -1) return;
   invertRoom(back, slot);
   cell_ok = true;

@@ -11,6 +11,7 @@
 #include "dungeon/floor_map.h"
 #include "dungeon/floor_model.h"
 #include "dungeon/room_contents.h"
+#include "dungeon/site_preview.h"
 #include "flow/construction/construction_rules.h"
 #include "flow/construction/construction_texts.h"
 #include "flow/construction/map_pick.h"
@@ -23,6 +24,7 @@
 #include "input/hit_rect.h"
 #include "input/wait_state.h"
 #include "input/waits.h"
+#include "platform/look_setting.h"
 #include "screens/catalog_list.h"
 #include "screens/dungeon_screen.h"
 #include "screens/menu_screen.h"
@@ -80,6 +82,7 @@ bool waitMapPick(const std::string& prompt, int32_t mode, int32_t& cell) {
   drawBuildHeader(back_picture);
   const std::array<std::string, 1> lines{prompt};
   drawDungeonMessage(back_picture, lines, 0, -1);
+  if (mode == kModePickBuildSite && !classicLook()) drawPlacementGrid(back_picture);
   presentPicture(back_picture);
   enterCellRects();
   std::vector<std::string> labels(kFloorCells);
