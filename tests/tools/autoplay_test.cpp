@@ -295,3 +295,27 @@ TEST(AutoplayCareful, LetsTheWitchInOnlyToAFreshlyTrappedDungeon) {
         << "stage " << c.stage << ", visit " << c.visits << ", uses " << c.first_room_uses;
   }
 }
+
+// The enhanced look only draws: a recorded game with a construction, raids and battles, played
+// again in the enhanced look, ends in the save that the classic look recorded.
+TEST(AutoplayLook, TheEnhancedLookReplaysAClassicGameToTheSameSave) {
+  const TTempFolder game, record, replay;
+  std::filesystem::create_directory_symlink(std::string(VELMOR_GAME_DIR) + "/data",
+                                            game.file("data"));
+  const std::string rec = std::string("VELMOR_CLASSIC=true '") + VELMOR_AUTOPLAY_BIN +
+                          "' --strategy careful --seeds 1 --max-days 12 --game-dir '" +
+                          game.path() + "' --runner '" + VELMOR_RUN_BIN + "' --csv '" +
+                          record.file("days.csv") + "' --record '" + record.path() + "' 2>&1";
+  ASSERT_EQ(exitCode(rec), 0) << rec;
+  const std::string classic = readAll(record.file("seed-1.sav"));
+  ASSERT_EQ(classic.size(), kSaveSize);
+  const std::string cmd = "cd '" + replay.path() + "' && VELMOR_CLASSIC=false '" +
+                          VELMOR_RUN_BIN + "' --game-dir '" + game.path() + "' --script '" +
+                          record.file("seed-1.txt") + "' > dumps.jsonl";
+  ASSERT_EQ(exitCode(cmd), 0) << cmd;
+  const std::string dumps = readAll(replay.file("dumps.jsonl"));
+  // The game went through the screens the enhanced look changes.
+  for (const char* state : {"\"room_position\"", "\"raid\"", "_battle\""})
+    EXPECT_NE(dumps.find(state), std::string::npos) << state;
+  EXPECT_EQ(firstDifference(readAll(replay.file("seed-1.sav")), classic), "none");
+}
