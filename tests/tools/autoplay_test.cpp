@@ -81,6 +81,12 @@ size_t count(const std::string& text, const std::string& what) {
   return n;
 }
 
+// The first number after the key in a dump line (the first "money" is the hero's).
+int64_t numberAfter(const std::string& line, const std::string& key) {
+  const size_t at = line.find(key);
+  return at == std::string::npos ? INT64_MIN : std::stoll(line.substr(at + key.size()));
+}
+
 class AutoplayTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -318,4 +324,21 @@ TEST(AutoplayLook, TheEnhancedLookReplaysAClassicGameToTheSameSave) {
   for (const char* state : {"\"room_position\"", "\"raid\"", "_battle\""})
     EXPECT_NE(dumps.find(state), std::string::npos) << state;
   EXPECT_EQ(firstDifference(readAll(replay.file("seed-1.sav")), classic), "none");
+
+  // Over the months of the game, the bill that the enhanced status panel announced just before
+  // each settlement is what the settlement then took from the money.
+  std::stringstream lines(dumps);
+  std::string line, before;
+  int settlements = 0;
+  while (std::getline(lines, line)) {
+    if (line.find("\"main_state_name\":\"month_end\"") != std::string::npos &&
+        before.find("\"main_state_name\":\"month_end\"") == std::string::npos) {
+      ++settlements;
+      EXPECT_EQ(numberAfter(before, "\"total\":"),
+                numberAfter(before, "\"money\":") - numberAfter(line, "\"money\":"));
+      EXPECT_EQ(numberAfter(before, "\"days_left\":"), 1);
+    }
+    before = line;
+  }
+  EXPECT_GE(settlements, 2);
 }
