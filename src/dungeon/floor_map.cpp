@@ -64,7 +64,8 @@ void invertRoom(TPicture& back, int32_t slot) {
 
 // The enhanced look keeps the prompt in panel D and names the contents of the room under it.
 void showRoomSummary(TPicture& back, int32_t slot) {
-  std::string text = currentWait().text;
+  const std::string& prompt = currentWait().text;
+  std::string text = prompt.substr(0, prompt.find('\r'));  // its first line leaves room
   if (slot != -1) text += "\r" + roomSummary(currentRoom(slot));
   const std::array<std::string, 2> lines{"", text};
   drawDungeonMessage(back, lines, 1, 0);

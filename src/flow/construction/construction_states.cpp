@@ -12,6 +12,7 @@
 #include "dungeon/floor_model.h"
 #include "dungeon/room_contents.h"
 #include "dungeon/site_preview.h"
+#include "flow/construction/construction_costs.h"
 #include "flow/construction/construction_rules.h"
 #include "flow/construction/construction_texts.h"
 #include "flow/construction/map_pick.h"
@@ -177,7 +178,7 @@ TStep stateConstructionEnter(TFlowContext&) {
 
 TStep stateConstructionMenu(TFlowContext& c) {
   constexpr S self = S::kConstructionMenu;
-  showMenuWithLines(constructionLabels(), 6, constructionLines());
+  showMenuWithLines(constructionLabels(), 6, constructionHoverLines());
   int32_t choice = -1;
   if (!waitMenu(constructionLabels(), 6, kModeConstructionMenu, choice)) return goTo(self);
   switch (choice) {
@@ -252,7 +253,7 @@ TStep stateRoomKind(TFlowContext&) {
 TStep stateRoomPosition(TFlowContext&) {
   constexpr S self = S::kRoomPosition;
   int32_t cell = -1;
-  if (!waitMapPick(buildSitePrompt(), kModePickBuildSite, cell)) return goTo(self);
+  if (!waitMapPick(buildSitePromptWithPrice(room_index), kModePickBuildSite, cell)) return goTo(self);
   if (afterMapPick(cell, self) != self) return goTo(S::kConstructionMenu);
   // The pick only takes cells where the preview found room; a room that no longer fits is
   // neither built nor paid for.
@@ -264,7 +265,7 @@ TStep stateRoomPosition(TFlowContext&) {
 TStep stateCorridorFirst(TFlowContext&) {
   constexpr S self = S::kCorridorFirst;
   int32_t cell = -1;
-  if (!waitMapPick(corridorFirstPrompt(), kModePickCorridorRoom, cell)) return goTo(self);
+  if (!waitMapPick(corridorPromptWithPrice(corridorFirstPrompt()), kModePickCorridorRoom, cell)) return goTo(self);
   if (afterMapPick(cell, self) != self) return goTo(S::kConstructionMenu);
   const int32_t room = roomAtCell(cell);
   // A room without a free side stays picked, so the next pick refuses it without a word.
@@ -282,7 +283,7 @@ TStep stateCorridorFirst(TFlowContext&) {
 TStep stateCorridorSecond(TFlowContext& c) {
   constexpr S self = S::kCorridorSecond;
   int32_t cell = -1;
-  if (!waitMapPick(corridorSecondPrompt(), kModePickCorridorRoom, cell)) return goTo(self);
+  if (!waitMapPick(corridorPromptWithPrice(corridorSecondPrompt()), kModePickCorridorRoom, cell)) return goTo(self);
   if (afterMapPick(cell, self) != self) {
     corridor_room = -1;
     return goTo(S::kConstructionMenu);

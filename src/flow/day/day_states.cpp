@@ -2,6 +2,7 @@
 #include "flow/day/day_states.h"
 
 #include "flow/day/day_menu.h"
+#include "flow/day/day_menu_costs.h"
 #include "flow/flow_screen.h"
 #include "fx/effects.h"
 #include "gfx/present.h"
@@ -97,7 +98,7 @@ TStep stateDayMenu(TFlowContext&) {
   drawSideLabels(back_picture, labels, 8);
   presentPicture(back_picture);
 
-  const std::vector<std::string>& lines = dayMenuLines();
+  const std::vector<std::string>& lines = dayMenuHoverLines();
   for (size_t i = 0; i < message_lines.size(); ++i)
     message_lines[i] = i < lines.size() ? lines[i] : std::string();
   enterSideMenu(labels, 8);
