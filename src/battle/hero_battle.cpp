@@ -134,7 +134,7 @@ class TBattleScreen {
     drawMenuBackground(base_picture, 0, 0, kStatusFrame);
     // The enhanced look sets the battle apart from the town screen behind it.
     if (!classicLook()) tintRect(base_picture, kWholeScreen, kBlack, 55);
-    back_picture = base_picture;
+    backFromBase();
     clean_ = base_picture;
   }
 
@@ -153,11 +153,10 @@ class TBattleScreen {
   }
 
   bool command() {
-    back_picture = base_picture;
+    backFromBase();
     drawStatus();
     const std::array<std::string, 9> lines = battleCommandLines(hero);
-    for (size_t i = 0; i < message_lines.size(); ++i)
-      message_lines[i] = i < lines.size() ? lines[i] : std::string();
+    setMessageLines(lines);
     const std::array<std::string, 9> labels = battleCommandLabels(hero.sp);
     for (size_t i = 0; i < side_labels.size(); ++i) side_labels[i] = labels[i];
     drawSideLabels(back_picture, side_labels, 8);

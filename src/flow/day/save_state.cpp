@@ -11,6 +11,7 @@
 #include "platform/look_setting.h"
 #include "screens/slot_screen.h"
 #include "screens/menu_screen.h"
+#include "screens/slot_screen.h"
 #include "state/save_slots.h"
 
 TStep stateSave(TFlowContext&) {
