@@ -155,3 +155,9 @@ inline constexpr int32_t kRaidFigureH = 40;
 constexpr TRect raidFigureRect(int32_t column, int32_t row) {
   return {25 * column + 21, 25 * row + 6, 25 * column + 46, 25 * row + 46};
 }
+
+// The enhanced look's help: the "？" button on the status panel and the page over the screen.
+inline constexpr TRect kHelpButton{510, 24, 536, 50};
+inline constexpr TRect kHelpPanel{40, 28, 752, 588};
+inline constexpr TRect kHelpText{66, 46, 728, 546};
+inline constexpr TRect kHelpFooter{66, 552, 728, 580};

@@ -5,6 +5,7 @@
 #include "gfx/text_layout.h"
 #include "platform/look_setting.h"
 #include "screens/bill_lines.h"
+#include "screens/help_pages.h"
 #include "gfx/text_masks.h"
 #include "state/data_tables.h"
 #include "state/game_state.h"
@@ -66,6 +67,7 @@ void drawEnhancedStatus(TPicture& picture) {
   bm_edgeTextDraw(bill.when + "\r" + bill.what,
                   {kCentralPanel.left + 8, top + 2, kCentralPanel.right, kCentralPanel.bottom},
                   picture, bill_font, kBlack);
+  drawHelpButton(picture);
 }
 
 }  // namespace
