@@ -26,6 +26,7 @@ constexpr int32_t kFloorPicture = 1;
 constexpr int32_t kWallPicture = 2;
 constexpr int32_t kEntrancePicture = 3;
 constexpr int32_t kStairsPicture = 4;
+constexpr int32_t kRockPicture = 5;  // the enhanced look's solid rock; the classic leaves it black
 
 // The picture of a cell code; -1 for rock and for codes no room or corridor has.
 int32_t cellPicture(uint8_t code) {
@@ -35,12 +36,12 @@ int32_t cellPicture(uint8_t code) {
   return -1;
 }
 
-// The map's five pictures, each read once per drawing rather than once per cell; a picture the
+// The map's six pictures, each read once per drawing rather than once per cell; a picture the
 // pack cannot give stays empty and is not drawn.
 struct TMapPictures {
-  std::array<TPicture, 5> pictures;
-  std::array<bool, 5> loaded{};
-  std::array<bool, 5> tried{};
+  std::array<TPicture, 6> pictures;
+  std::array<bool, 6> loaded{};
+  std::array<bool, 6> tried{};
   const TPicture* get(int32_t n) {
     const size_t i = static_cast<size_t>(n);
     if (!tried[i]) {
@@ -77,10 +78,15 @@ void drawFloorMap(TPicture& picture, int32_t floor) {
   picture.fill(kFloorMapArea, kBlack);
   if (floor < 0 || floor >= kFloors) return;
   TMapPictures pics;
+  const bool enhanced = !classicLook();
   const auto& grid = dungeon.grid[static_cast<size_t>(floor)];
   for (int32_t cell = 0; cell < kGridCells; ++cell) {
-    const int32_t n = cellPicture(grid[static_cast<size_t>(cell)]);
-    if (n >= 0) copyInto(picture, pics.get(n), cell);
+    const uint8_t code = grid[static_cast<size_t>(cell)];
+    const int32_t n = cellPicture(code);
+    if (n >= 0)
+      copyInto(picture, pics.get(n), cell);
+    else if (code == kCellRock && enhanced)
+      copyInto(picture, pics.get(kRockPicture), cell);
   }
   for (int32_t s = 0; s < kRoomsPerFloor; ++s) {
     const TRoom& room = roomOf(dungeon, floor, s);
@@ -93,7 +99,7 @@ void drawFloorMap(TPicture& picture, int32_t floor) {
     const TCell c = centreCell(entrance);
     copyInto(picture, pics.get(kEntrancePicture), cellIndex(c.column, c.row));
   }
-  if (!classicLook()) drawRoomBadges(picture, floor);
+  if (enhanced) drawRoomBadges(picture, floor);
 }
 
 TRect roomScreenRect(int32_t slot) {
@@ -116,10 +122,10 @@ void highlightRoom(TPicture& back, const TPicture& base, int32_t cell) {
   cell_ok = true;
 }
 
-void highlightLinks(TPicture& back, const TPicture& base, int32_t entry) {
+void highlightLinks(TPicture& back, const TPicture& base, int32_t entry, int32_t slot) {
   back.copyRect(kFloorMapArea, base, kFloorMapArea);
-  if (room_index < 0 || room_index >= kRoomsPerFloor) return;
-  const TRoom& room = currentRoom(room_index);
+  if (slot < 0 || slot >= kRoomsPerFloor) return;
+  const TRoom& room = currentRoom(slot);
   if (entry >= 0 && entry < kSides) {
     invertRoom(back, room.links[static_cast<size_t>(entry)]);
   } else if (entry == kSides) {

@@ -27,7 +27,6 @@ class SitePreviewTest : public ::testing::Test {
     room_kind_table[0].width = 5;
     room_kind_table[0].height = 5;
     newGame();
-    room_index = 0;
     setClassicLook(false);
     base_picture.fill({0, 0, 792, 616}, kGround);
     back_picture = base_picture;
@@ -39,14 +38,14 @@ class SitePreviewTest : public ::testing::Test {
 
 TEST_F(SitePreviewTest, AFittingPlaceIsGreenAndARefusedOneRedWithItsReason) {
   // Cells (6, 2) to (10, 6) fit: pixels (171, 71) up to (295, 195).
-  previewRoom(back_picture, base_picture, cellIndex(6, 2));
+  previewRoom(back_picture, base_picture, cellIndex(6, 2), 0);
   EXPECT_TRUE(cell_ok);
   EXPECT_TRUE(greenish(back_picture.pixel(171, 71)));
   EXPECT_TRUE(greenish(back_picture.pixel(294, 194)));
   EXPECT_EQ(back_picture.pixel(300, 200), kGround);
 
   // Touching the entrance's wall: refused, tinted red all the same, the hover takes nothing.
-  previewRoom(back_picture, base_picture, cellIndex(4, 1));
+  previewRoom(back_picture, base_picture, cellIndex(4, 1), 0);
   EXPECT_FALSE(cell_ok);
   EXPECT_TRUE(reddish(back_picture.pixel(cell_bounds[cellIndex(4, 1)].left + 3,
                                          cell_bounds[cellIndex(4, 1)].top + 3)));
@@ -90,7 +89,7 @@ TEST_F(SitePreviewTest, TheGridRunsBetweenTheCellsOnly) {
 
 TEST_F(SitePreviewTest, TheClassicPreviewHasNoGridNorTint) {
   setClassicLook(true);
-  previewRoom(back_picture, base_picture, cellIndex(4, 1));
+  previewRoom(back_picture, base_picture, cellIndex(4, 1), 0);
   EXPECT_EQ(back_picture.pixel(cell_bounds[0].right, cell_bounds[0].top + 5), kGround);
   EXPECT_EQ(back_picture.pixel(cell_bounds[cellIndex(4, 1)].left + 3,
                                cell_bounds[cellIndex(4, 1)].top + 3),

@@ -6,6 +6,7 @@
 #include "dungeon/floor_map.h"
 #include "dungeon/floor_model.h"
 #include "dungeon/room_contents.h"
+#include "dungeon/room_placement.h"
 #include "flow/construction/construction_costs.h"
 #include "flow/construction/construction_rules.h"
 #include "flow/construction/construction_screen.h"
@@ -29,7 +30,7 @@
 
 using S = TMainState;
 
-TStep stateRoomKind(TFlowContext&) {
+TStep stateRoomKind(TFlowContext& c) {
   constexpr S self = S::kRoomKind;
   setPageLabels();
   const std::vector<std::string> labels(side_labels.begin(), side_labels.end());
@@ -45,31 +46,40 @@ TStep stateRoomKind(TFlowContext&) {
     return goTo(self);
   }
   if (pick.kind < 0) return goTo(self);
-  room_index = pick.kind;
+  c.construction.placing_kind = pick.kind;
+  c.construction.kind_came_last = true;
   cell_ok = false;
   return goTo(S::kRoomPosition);
 }
 
-TStep stateRoomPosition(TFlowContext&) {
+TStep stateRoomPosition(TFlowContext& c) {
   constexpr S self = S::kRoomPosition;
   int32_t cell = -1;
-  if (!waitMapPick(buildSitePromptWithPrice(room_index), kModePickBuildSite, cell)) return goTo(self);
+  const int32_t kind = c.construction.placing_kind;
+  const TMapPickRequest pick{buildSitePromptWithPrice(kind), kModePickBuildSite, -1,
+                             [kind](int32_t at) {
+                               previewRoom(back_picture, base_picture, at, kind);
+                             }};
+  if (!waitMapPick(pick, cell)) return goTo(self);
   if (afterMapPick(cell, self) != self) return goTo(S::kConstructionMenu);
   // The pick only takes cells where the preview found room; a room that no longer fits is
   // neither built nor paid for.
-  if (!buildRoom(room_index, cell)) return goTo(self);
+  if (!buildRoom(c.construction.placing_kind, cell)) return goTo(self);
   redrawMap();
   return goTo(S::kConstructionMenu);
 }
 
-TStep stateCorridorFirst(TFlowContext&) {
+TStep stateCorridorFirst(TFlowContext& c) {
   constexpr S self = S::kCorridorFirst;
   int32_t cell = -1;
-  if (!waitMapPick(corridorPromptWithPrice(corridorFirstPrompt()), kModePickCorridorRoom, cell)) return goTo(self);
+  if (!waitMapPick({corridorPromptWithPrice(corridorFirstPrompt()), kModePickCorridorRoom,
+                    c.construction.corridor_room},
+                   cell))
+    return goTo(self);
   if (afterMapPick(cell, self) != self) return goTo(S::kConstructionMenu);
   const int32_t room = roomAtCell(cell);
   // A room without a free side stays picked, so the next pick refuses it without a word.
-  corridor_room = room;
+  c.construction.corridor_room = room;
   if (const std::string refusal = linkFirstRefusal(room); !refusal.empty()) {
     panelD(refusal);
     return goTo(self);
@@ -83,19 +93,23 @@ TStep stateCorridorFirst(TFlowContext&) {
 TStep stateCorridorSecond(TFlowContext& c) {
   constexpr S self = S::kCorridorSecond;
   int32_t cell = -1;
-  if (!waitMapPick(corridorPromptWithPrice(corridorSecondPrompt()), kModePickCorridorRoom, cell)) return goTo(self);
+  if (!waitMapPick({corridorPromptWithPrice(corridorSecondPrompt()), kModePickCorridorRoom,
+                    c.construction.corridor_room},
+                   cell))
+    return goTo(self);
   if (afterMapPick(cell, self) != self) {
-    corridor_room = -1;
+    c.construction.corridor_room = -1;
     return goTo(S::kConstructionMenu);
   }
   c.construction.corridor_room2 = roomAtCell(cell);
-  if (const std::string refusal = linkSecondRefusal(corridor_room, c.construction.corridor_room2);
+  if (const std::string refusal =
+          linkSecondRefusal(c.construction.corridor_room, c.construction.corridor_room2);
       !refusal.empty()) {
     panelD(refusal);
     return goTo(self);
   }
-  linkRooms(corridor_room, c.construction.corridor_room2);
-  corridor_room = -1;
+  linkRooms(c.construction.corridor_room, c.construction.corridor_room2);
+  c.construction.corridor_room = -1;
   redrawMap();
   return goTo(S::kConstructionMenu);
 }

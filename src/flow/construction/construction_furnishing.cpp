@@ -29,10 +29,10 @@
 
 using S = TMainState;
 
-TStep stateFurnishPick(TFlowContext&) {
+TStep stateFurnishPick(TFlowContext& c) {
   constexpr S self = S::kFurnishPick;
   int32_t cell = -1;
-  if (!waitMapPick(furnishPrompt(), kModePickPlacementRoom, cell)) return goTo(self);
+  if (!waitMapPick({furnishPrompt(), kModePickPlacementRoom}, cell)) return goTo(self);
   if (afterMapPick(cell, self) != self) return goTo(S::kConstructionMenu);
   const int32_t room = roomAtCell(cell);
   if (room < 0) return goTo(self);
@@ -40,14 +40,15 @@ TStep stateFurnishPick(TFlowContext&) {
     panelD(refusal);
     return goTo(self);
   }
-  room_index = room;
+  c.construction.room = room;
+  c.construction.kind_came_last = false;
   return goTo(S::kPlacementMenu);
 }
 
 TStep statePlacementMenu(TFlowContext& c) {
   constexpr S self = S::kPlacementMenu;
   showBuildMenuWithLines(placementLabels(), 5, placementLines());
-  drawRoomContents(back_picture, room_index);
+  drawRoomContents(back_picture, c.construction.room);
   int32_t choice = -1;
   if (!waitBuildMenu(placementLabels(), 5, kModePlacementMenu, choice)) return goTo(self);
   switch (choice) {
@@ -62,13 +63,13 @@ TStep statePlacementMenu(TFlowContext& c) {
       list_kind = kListBoxes;  // the monster list's panel is the card of its own input mode
       return goTo(S::kPlaceMonster);
     case 3:
-      if (const std::string refusal = orderRefusal(room_index); !refusal.empty()) {
+      if (const std::string refusal = orderRefusal(c.construction.room); !refusal.empty()) {
         panelD(refusal);
         return goTo(self);
       }
       return goTo(S::kMonsterOrder);
     case 4:
-      if (const std::string refusal = stairsRefusal(room_index); !refusal.empty()) {
+      if (const std::string refusal = stairsRefusal(c.construction.room); !refusal.empty()) {
         panelD(refusal);
         return goTo(self);
       }
@@ -87,15 +88,15 @@ TStep statePlaceTrap(TFlowContext& c) {
   using W = TListAnswer::What;
   if (a.what == W::Back) return goTo(S::kPlacementMenu);
   if (a.what != W::Item && a.what != W::Closing) return goTo(self);
-  if (currentRoom(room_index).trap != kNone) {
+  if (currentRoom(c.construction.room).trap != kNone) {
     bool stopped = false;
     if (!askedYes(trapDiscardQuestion(), stopped)) return goTo(self);
   }
   if (a.what == W::Closing) {
-    clearTrap(room_index);
+    clearTrap(c.construction.room);
     messageWait(sj("罠を解除しました。(Please Click!!)"));
   } else {
-    setTrap(room_index, a.item);
+    setTrap(c.construction.room, a.item);
     messageWait(sj("罠を仕掛けました。(Please Click!!)"));
   }
   redrawMap();
@@ -108,7 +109,7 @@ TStep statePlaceBox(TFlowContext& c) {
   using W = TListAnswer::What;
   if (a.what == W::Back) return goTo(S::kPlacementMenu);
   if (a.what == W::Closing) {
-    returnBox(room_index);
+    returnBox(c.construction.room);
     redrawMap();
     messageWait(sj("お宝を戻しました。(Please Click!!)"));
     return goTo(S::kPlacementMenu);
@@ -126,7 +127,7 @@ TStep statePlaceTreasure(TFlowContext& c) {
   if (a.what == W::Back) return goTo(S::kPlacementMenu);
   if (a.what != W::Item) return goTo(self);
   c.construction.chosen_treasure = a.item;
-  placeBox(room_index, c.construction.chosen_box, a.item);
+  placeBox(c.construction.room, c.construction.chosen_box, a.item);
   redrawMap();
   messageWait(sj("お宝を配置しました。(Please Click!!)"));
   return goTo(S::kPlacementMenu);
@@ -138,25 +139,25 @@ TStep statePlaceMonster(TFlowContext& c) {
   using W = TListAnswer::What;
   if (a.what == W::Back) return goTo(S::kPlacementMenu);
   if (a.what == W::Closing) {
-    returnMonster(room_index);
+    returnMonster(c.construction.room);
     redrawMap();
     messageWait(sj("モンスターを戻しました。(Please Click!!)"));
     return goTo(S::kPlacementMenu);
   }
   if (a.what != W::Item) return goTo(self);
-  if (const std::string refusal = monsterRefusal(room_index, a.item); !refusal.empty()) {
+  if (const std::string refusal = monsterRefusal(c.construction.room, a.item); !refusal.empty()) {
     messageWait(refusal);
     return goTo(self);
   }
-  placeMonster(room_index, a.item);
+  placeMonster(c.construction.room, a.item);
   redrawMap();
   messageWait(sj("モンスターを配置しました。(Please Click!!)"));
   return goTo(S::kPlacementMenu);
 }
 
-TStep stateMonsterOrder(TFlowContext&) {
+TStep stateMonsterOrder(TFlowContext& c) {
   constexpr S self = S::kMonsterOrder;
-  const int32_t m = currentRoom(room_index).monster;
+  const int32_t m = currentRoom(c.construction.room).monster;
   if (m >= hut.count) return goTo(S::kPlacementMenu);  // no monster: nothing to order
   const std::vector<std::string> labels =
       orderLabels(hut.monsters[static_cast<size_t>(m)].friendship);
@@ -165,7 +166,7 @@ TStep stateMonsterOrder(TFlowContext&) {
   if (!waitBuildMenu(labels, 5, kModeMonsterOrder, choice)) return goTo(self);
   if (choice >= 0 && choice < static_cast<int32_t>(kOrders) &&
       !labels[static_cast<size_t>(choice)].empty()) {
-    setOrder(room_index, choice);
+    setOrder(c.construction.room, choice);
     messageWait(sj("命令を変更しました。(Please Click!!)"));
     return goTo(S::kPlacementMenu);
   }
@@ -173,11 +174,11 @@ TStep stateMonsterOrder(TFlowContext&) {
   return goTo(self);
 }
 
-TStep statePlaceStairs(TFlowContext&) {
+TStep statePlaceStairs(TFlowContext& c) {
   constexpr S self = S::kPlaceStairs;
   bool stopped = false;
   if (!askedYes(stairsQuestion(), stopped)) return goTo(stopped ? self : S::kPlacementMenu);
-  buildStairs(room_index);
+  buildStairs(c.construction.room);
   redrawMap();
   back_picture.copyRect(kFloorMapArea, base_picture, kFloorMapArea);
   messageWait(sj("階段を配置しました。(Please Click!!)"));

@@ -16,6 +16,7 @@
 #include "fx/effects.h"
 #include "gfx/layout.h"
 #include "gfx/screen.h"
+#include "input/mode_hooks.h"
 #include "input/waits.h"
 #include "screens/catalog_list.h"
 #include "screens/dungeon_screen.h"
@@ -28,38 +29,45 @@
 
 using S = TMainState;
 
-TStep stateDismantlePick(TFlowContext&) {
+TStep stateDismantlePick(TFlowContext& c) {
   constexpr S self = S::kDismantlePick;
   int32_t cell = -1;
-  if (!waitMapPick(dismantlePrompt(), kModePickRemovalRoom, cell)) return goTo(self);
+  if (!waitMapPick({dismantlePrompt(), kModePickRemovalRoom}, cell)) return goTo(self);
   if (afterMapPick(cell, self) != self) return goTo(S::kConstructionMenu);
   const int32_t room = roomAtCell(cell);
   if (room < 0) return goTo(self);
-  room_index = room;
+  c.construction.room = room;
+  c.construction.kind_came_last = false;
   return goTo(S::kRemovalMenu);
 }
 
-TStep stateRemovalMenu(TFlowContext&) {
+TStep stateRemovalMenu(TFlowContext& c) {
   constexpr S self = S::kRemovalMenu;
   // All six labels show; a side without a corridor is only disabled.
   showBuildMenu(removalLabels(), 5);
   std::vector<std::string> enabled = removalLabels();
-  const TRoom& room = currentRoom(room_index);
+  const TRoom& room = currentRoom(c.construction.room);
   for (int32_t d = 0; d < kSides; ++d)
     if (room.links[static_cast<size_t>(d)] == -1) enabled[static_cast<size_t>(d)].clear();
   int32_t choice = -1;
-  if (!waitBuildMenu(enabled, 5, kModeRoomRemovalMenu, choice)) return goTo(self);
+  {
+    const int32_t slot = c.construction.room;
+    const TPanelScope panel(kModeRoomRemovalMenu, [slot](int32_t entry) {
+      highlightLinks(back_picture, base_picture, entry, slot);
+    });
+    if (!waitBuildMenu(enabled, 5, kModeRoomRemovalMenu, choice)) return goTo(self);
+  }
   if (choice >= 0 && choice < kSides) {
-    removeCorridor(room_index, choice);
+    removeCorridor(c.construction.room, choice);
     redrawMap();
     return goTo(S::kConstructionMenu);
   }
   if (choice == 4) {
-    if (const std::string refusal = dismantleRefusal(room_index); !refusal.empty()) {
+    if (const std::string refusal = dismantleRefusal(c.construction.room); !refusal.empty()) {
       panelD(refusal);
       return goTo(S::kConstructionMenu);
     }
-    dismantleRoom(room_index);
+    dismantleRoom(c.construction.room);
     redrawMap();
     return goTo(S::kConstructionMenu);
   }

@@ -1,6 +1,7 @@
 #include "flow/construction/construction_screen.h"
 
 #include <array>
+#include <optional>
 
 #include "dungeon/floor_cells.h"
 #include "dungeon/floor_map.h"
@@ -49,12 +50,12 @@ bool waitBuildMenu(const std::vector<std::string>& labels, int32_t last, int32_t
   return true;
 }
 
-bool waitMapPick(const std::string& prompt, int32_t mode, int32_t& cell) {
+bool waitMapPick(const TMapPickRequest& pick, int32_t& cell) {
   backFromBase();
   drawBuildHeader(back_picture);
-  const std::array<std::string, 1> lines{prompt};
+  const std::array<std::string, 1> lines{pick.prompt};
   drawDungeonMessage(back_picture, lines, 0, -1);
-  if (mode == kModePickBuildSite && !classicLook()) drawPlacementGrid(back_picture);
+  if (pick.mode == kModePickBuildSite && !classicLook()) drawPlacementGrid(back_picture);
   presentPicture(back_picture);
   enterCellRects();
   std::vector<std::string> labels(kFloorCells);
@@ -65,8 +66,11 @@ bool waitMapPick(const std::string& prompt, int32_t mode, int32_t& cell) {
   }
   setHitLabels(cell_rects.data(), labels);
   cell_ok = false;
-  setWaitText(prompt);
-  if (!WaitChoice(mode)) return false;
+  corridor_room = pick.passed_over_room;
+  setWaitText(pick.prompt);
+  std::optional<TPanelScope> panel;
+  if (pick.panel) panel.emplace(pick.mode, pick.panel);
+  if (!WaitChoice(pick.mode)) return false;
   cell = choice_index;
   return true;
 }

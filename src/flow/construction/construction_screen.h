@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "flow/construction/construction_context.h"
+#include "input/mode_hooks.h"
 
 // The current floor's map into base_picture, after every change of rooms or contents.
 void redrawMap();
@@ -25,9 +26,19 @@ void showBuildMenuWithLines(const std::vector<std::string>& labels, int32_t last
 bool waitBuildMenu(const std::vector<std::string>& labels, int32_t last, int32_t mode,
                    int32_t& choice);
 
-// The map picks: every cell enabled and labelled by its column and row for the runner, the
-// prompt in panel D. Gives the cell, -1 for a right click; false when the program stopped.
-bool waitMapPick(const std::string& prompt, int32_t mode, int32_t& cell);
+// A map pick: its prompt and input mode, the room it passes over (a corridor's first room, or
+// -1), and its own hover picture when it has one (the room position's preview, which also
+// tells the pick whether the cell takes the room).
+struct TMapPickRequest {
+  std::string prompt;
+  int32_t mode = 0;
+  int32_t passed_over_room = -1;
+  TModePanel panel;
+};
+
+// Every cell enabled and labelled by its column and row for the runner, the prompt in panel D.
+// Gives the cell, -1 for a right click; false when the program stopped.
+bool waitMapPick(const TMapPickRequest& pick, int32_t& cell);
 
 // The paged lists of placing and equipment: page_list holds the names of c.listed, then the
 // closing entry when there is one.

@@ -56,7 +56,7 @@ TStep stateConstructionMenu(TFlowContext& c) {
         panelD(refusal);
         return goTo(self);
       }
-      corridor_room = -1;
+      c.construction.corridor_room = -1;
       return goTo(S::kCorridorFirst);
     case 2:
       if (const std::string refusal = removalRefusal(); !refusal.empty()) {
