@@ -6,6 +6,7 @@
 
 #include "dungeon/floor_cells.h"
 #include "dungeon/floor_model.h"
+#include "dungeon/room_contents.h"
 #include "dungeon/room_placement.h"
 #include "gfx/layout.h"
 #include "input/waits.h"
@@ -96,4 +97,29 @@ TEST_F(SitePreviewTest, TheClassicPreviewHasNoGridNorTint) {
             kGround);
 }
 
+}  // namespace
+
+namespace {
+TEST(ContentsPlace, TheEnhancedContentsScreenStandsBesideTheRoom) {
+  const TRect fixed = kRoomContentsArea;
+  struct TCase {
+    TRect room;
+    int32_t left;  // where the screen begins; the fixed place's left when no side is free
+  };
+  const TCase cases[] = {
+      {{21, 21, 95, 95}, kFloorMapArea.right - 5 - fixed.width()},    // a room on the left
+      {{421, 221, 520, 320}, kFloorMapArea.left + 5},                 // a room on the right
+      {{196, 71, 320, 195}, fixed.left},                              // both sides blocked
+      {{}, fixed.left},                                               // no room
+  };
+  for (const TCase& c : cases) {
+    const TRect at = contentsPlaceBeside(c.room);
+    EXPECT_EQ(at.left, c.left) << c.room.left;
+    EXPECT_EQ(at.width(), fixed.width());
+    EXPECT_EQ(at.height(), fixed.height());
+    if (at.left != fixed.left) {
+      EXPECT_FALSE(at.left < c.room.right && c.room.left < at.right);
+    }
+  }
+}
 }  // namespace
