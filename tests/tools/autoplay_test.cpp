@@ -84,6 +84,12 @@ size_t count(const std::string& text, const std::string& what) {
   return n;
 }
 
+// The first number after the key in a dump line (the first "money" is the hero's).
+int64_t numberAfter(const std::string& line, const std::string& key) {
+  const size_t at = line.find(key);
+  return at == std::string::npos ? INT64_MIN : std::stoll(line.substr(at + key.size()));
+}
+
 class AutoplayTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -434,4 +440,45 @@ TEST(AutoplayCareful, LetsTheWitchInOnlyToAFreshlyTrappedDungeon) {
     EXPECT_EQ(careful->onChoice(view), c.row)
         << "stage " << c.stage << ", visit " << c.visits << ", uses " << c.first_room_uses;
   }
+}
+
+// The enhanced look only draws: a recorded game with a construction, raids and battles, played
+// again in the enhanced look, ends in the save that the classic look recorded.
+TEST(AutoplayLook, TheEnhancedLookReplaysAClassicGameToTheSameSave) {
+  const TTempFolder game, record, replay;
+  std::filesystem::create_directory_symlink(std::string(VELMOR_GAME_DIR) + "/data",
+                                            game.file("data"));
+  const std::string rec = std::string("VELMOR_CLASSIC=true '") + VELMOR_AUTOPLAY_BIN +
+                          "' --strategy careful --seeds 1 --max-days 12 --game-dir '" +
+                          game.path() + "' --runner '" + VELMOR_RUN_BIN + "' --csv '" +
+                          record.file("days.csv") + "' --record '" + record.path() + "' 2>&1";
+  ASSERT_EQ(exitCode(rec), 0) << rec;
+  const std::string classic = readAll(record.file("seed-1.sav"));
+  ASSERT_EQ(classic.size(), kSaveSize);
+  const std::string cmd = "cd '" + replay.path() + "' && VELMOR_CLASSIC=false '" +
+                          VELMOR_RUN_BIN + "' --game-dir '" + game.path() + "' --script '" +
+                          record.file("seed-1.txt") + "' > dumps.jsonl";
+  ASSERT_EQ(exitCode(cmd), 0) << cmd;
+  const std::string dumps = readAll(replay.file("dumps.jsonl"));
+  // The game went through the screens the enhanced look changes.
+  for (const char* state : {"\"room_position\"", "\"raid\"", "_battle\""})
+    EXPECT_NE(dumps.find(state), std::string::npos) << state;
+  EXPECT_EQ(firstDifference(readAll(replay.file("seed-1.sav")), classic), "none");
+
+  // Over the months of the game, the bill that the enhanced status panel announced just before
+  // each settlement is what the settlement then took from the money.
+  std::stringstream lines(dumps);
+  std::string line, before;
+  int settlements = 0;
+  while (std::getline(lines, line)) {
+    if (line.find("\"main_state_name\":\"month_end\"") != std::string::npos &&
+        before.find("\"main_state_name\":\"month_end\"") == std::string::npos) {
+      ++settlements;
+      EXPECT_EQ(numberAfter(before, "\"total\":"),
+                numberAfter(before, "\"money\":") - numberAfter(line, "\"money\":"));
+      EXPECT_EQ(numberAfter(before, "\"days_left\":"), 1);
+    }
+    before = line;
+  }
+  EXPECT_GE(settlements, 2);
 }
