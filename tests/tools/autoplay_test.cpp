@@ -297,6 +297,8 @@ TEST(AutoplayCloser, MendsTheRoomThatKeepsTheShopShut) {
        A::kLink, 2},
       {"an unlinked room, no money", 29, linked + "," + room(13, "[-1,-1,-1,-1]"), A::kDismantle,
        2},
+      {"an unlinked entrance and room, no money", 29,
+       room(1, "[-1,-1,-1,-1]") + "," + room(7, "[-1,-1,-1,-1]"), A::kDismantle, 1},
       {"a lone entrance, money for a room", 90, room(1, "[-1,-1,-1,-1]"), A::kBuild, 0},
       {"a lone entrance, no money", 89, room(1, "[-1,-1,-1,-1]"), A::kNone, 0},
       {"a taken-down room is no room", 0, linked + "," + room(-1, "[-1,-1,-1,-1]"), A::kNone, -1},
