@@ -5,7 +5,8 @@
 #include "gfx/text_draw.h"
 #include "input/waits.h"
 
-void bm_typeText(const std::string& text, TPicture& picture, TRect rect, int32_t delay) {
+void bm_typeText(const std::string& text, TPicture& picture, TRect rect, int32_t delay,
+                 TLineStart start) {
   size_t shown = 0;
   while (shown < text.size()) {
     // Never half a two-byte character: the step is the whole character at the next position.
@@ -13,13 +14,13 @@ void bm_typeText(const std::string& text, TPicture& picture, TRect rect, int32_t
     shown = std::min(text.size(), shown + static_cast<size_t>(length));
     if (!WaitTime(delay)) {
       if (running) {
-        bm_textDraw(text, rect, picture, picture.font);
+        bm_textDraw(text, rect, picture, picture.font, start);
         presentPicture(picture);
       }
       return;
     }
     if (running) {
-      bm_textDraw(text.substr(0, shown), rect, picture, picture.font);
+      bm_textDraw(text.substr(0, shown), rect, picture, picture.font, start);
       presentPicture(picture);
     }
   }

@@ -19,7 +19,7 @@ TEST(DayTotals, MoneyReputationAndAngerAreHeldToTheirBounds) {
   const TCase cases[] = {
       {9990, 50, 495, 10, 3, -5, 9999, 500, 0},
       {100, -10, 2, -3, 10, 3, 90, 0, 13},
-      {5, -10, 0, 0, 0, 0, -5, 0, 0},  // a turned-away thief can leave the money short
+      {5, -10, 0, 0, 0, 0, 0, 0, 0},  // a turned-away thief takes what there is, no more
       {INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, 9999, 500, INT32_MAX},
   };
   for (const TCase& c : cases) {
@@ -178,6 +178,22 @@ TEST(Recovery, WaitingMonstersHealPlacedOnesOnlyGrowFonder) {
   EXPECT_EQ(h.monsters[2].friendship, 1000);
   EXPECT_EQ(h.monsters[3].hp, 1);
   EXPECT_EQ(h.monsters[3].friendship, 0);
+}
+
+// A waiting monster heals a third of its maximum, rounded down, and never past the maximum.
+TEST(Recovery, AWaitingMonsterHealsAThirdOfItsMaximum) {
+  struct TCase {
+    int32_t hp, hp_max, want;
+  };
+  for (const TCase& k : {TCase{5, 30, 15}, TCase{10, 31, 20}, TCase{1, 2, 1}, TCase{25, 30, 30},
+                         TCase{40, 30, 30}}) {
+    TMonsterHut h;
+    h.count = 1;
+    h.monsters[0].hp = k.hp;
+    h.monsters[0].hp_max = k.hp_max;
+    recoverMonsters(h);
+    EXPECT_EQ(h.monsters[0].hp, k.want) << k.hp << " of " << k.hp_max;
+  }
 }
 
 TEST(Recovery, TheHeroRegainsAThirdOfHisHpAndHalfHisSpWithTheBonus) {
