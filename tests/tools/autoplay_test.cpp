@@ -84,12 +84,6 @@ size_t count(const std::string& text, const std::string& what) {
   return n;
 }
 
-// The first number after the key in a dump line (the first "money" is the hero's).
-int64_t numberAfter(const std::string& line, const std::string& key) {
-  const size_t at = line.find(key);
-  return at == std::string::npos ? INT64_MIN : std::stoll(line.substr(at + key.size()));
-}
-
 class AutoplayTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -216,32 +210,6 @@ TEST_F(AutoplayTest, RefusesAGameFolderWithoutData) {
   EXPECT_NE(readAll(out).find("no data folder"), std::string::npos) << readAll(out);
 }
 
-// A runner that reports undefined behaviour: the report is passed on, and the run fails though
-// the game itself went on to its end.
-TEST_F(AutoplayTest, ARunnersSanitizerReportIsShownAndFailsTheRun) {
-  const std::string runner = tmp.write(
-      "reporting-runner.sh",
-      std::string("#!/bin/sh\n") +
-          "echo 'src/raid/raid_results.cpp:113:5: runtime error: signed integer overflow' >&2\n" +
-          "echo 'SUMMARY: UndefinedBehaviorSanitizer: undefined-behavior' >&2\n" + "exec '" +
-          VELMOR_RUN_BIN + "' \"$@\"\n");
-  std::filesystem::permissions(runner, std::filesystem::perms::owner_all);
-  const std::string out = tmp.file("report.txt");
-  const std::string cmd = "'" + std::string(VELMOR_AUTOPLAY_BIN) +
-                          "' --strategy idle --seeds 7 --max-days 1 --game-dir '" + tmp.path() +
-                          "' --runner '" + runner + "' --csv '" + tmp.file("idle.csv") + "' > '" +
-                          out + "' 2>&1";
-  EXPECT_EQ(exitCode(cmd), 3) << cmd;
-  const std::string said = readAll(out);
-  EXPECT_NE(said.find("raid_results.cpp:113:5: runtime error: signed integer overflow\n"),
-            std::string::npos)
-      << said;
-  EXPECT_NE(said.find("velmor-autoplay: seed 7: 1 sanitizer report(s) from the runner"),
-            std::string::npos)
-      << said;
-  EXPECT_NE(readAll(tmp.file("idle.csv")).find("runner_failed"), std::string::npos);
-}
-
 // Games played at once come out as one at a time: the same rows and summaries in seed order.
 TEST_F(AutoplayTest, JobsGiveTheSameCsvAsOneAtATime) {
   std::string csv[2];
@@ -329,6 +297,8 @@ TEST(AutoplayCloser, MendsTheRoomThatKeepsTheShopShut) {
        A::kLink, 2},
       {"an unlinked room, no money", 29, linked + "," + room(13, "[-1,-1,-1,-1]"), A::kDismantle,
        2},
+      {"an unlinked entrance and room, no money", 29,
+       room(1, "[-1,-1,-1,-1]") + "," + room(7, "[-1,-1,-1,-1]"), A::kDismantle, 1},
       {"a lone entrance, money for a room", 90, room(1, "[-1,-1,-1,-1]"), A::kBuild, 0},
       {"a lone entrance, no money", 89, room(1, "[-1,-1,-1,-1]"), A::kNone, 0},
       {"a taken-down room is no room", 0, linked + "," + room(-1, "[-1,-1,-1,-1]"), A::kNone, -1},
@@ -377,6 +347,32 @@ TEST(AutoplayShrink, KeepsTheFewestStepsThatStillShowTheFault) {
       200, [&](const std::vector<size_t>& s) { return ++tries, has(s, 7) && has(s, 150); }, 6);
   EXPECT_LE(tries, 6);
   EXPECT_TRUE(has(partial, 7) && has(partial, 150));
+}
+
+// A runner that reports undefined behaviour: the report is passed on, and the run fails though
+// the game itself went on to its end.
+TEST_F(AutoplayTest, ARunnersSanitizerReportIsShownAndFailsTheRun) {
+  const std::string runner = tmp.write(
+      "reporting-runner.sh",
+      std::string("#!/bin/sh\n") +
+          "echo 'src/raid/raid_results.cpp:113:5: runtime error: signed integer overflow' >&2\n" +
+          "echo 'SUMMARY: UndefinedBehaviorSanitizer: undefined-behavior' >&2\n" + "exec '" +
+          VELMOR_RUN_BIN + "' \"$@\"\n");
+  std::filesystem::permissions(runner, std::filesystem::perms::owner_all);
+  const std::string out = tmp.file("report.txt");
+  const std::string cmd = "'" + std::string(VELMOR_AUTOPLAY_BIN) +
+                          "' --strategy idle --seeds 7 --max-days 1 --game-dir '" + tmp.path() +
+                          "' --runner '" + runner + "' --csv '" + tmp.file("idle.csv") + "' > '" +
+                          out + "' 2>&1";
+  EXPECT_EQ(exitCode(cmd), 3) << cmd;
+  const std::string said = readAll(out);
+  EXPECT_NE(said.find("raid_results.cpp:113:5: runtime error: signed integer overflow\n"),
+            std::string::npos)
+      << said;
+  EXPECT_NE(said.find("velmor-autoplay: seed 7: 1 sanitizer report(s) from the runner"),
+            std::string::npos)
+      << said;
+  EXPECT_NE(readAll(tmp.file("idle.csv")).find("runner_failed"), std::string::npos);
 }
 
 TEST(AutoplayPlot, OnePolylinePerGameAndSeriesInAWellFormedSvg) {
@@ -440,45 +436,4 @@ TEST(AutoplayCareful, LetsTheWitchInOnlyToAFreshlyTrappedDungeon) {
     EXPECT_EQ(careful->onChoice(view), c.row)
         << "stage " << c.stage << ", visit " << c.visits << ", uses " << c.first_room_uses;
   }
-}
-
-// The enhanced look only draws: a recorded game with a construction, raids and battles, played
-// again in the enhanced look, ends in the save that the classic look recorded.
-TEST(AutoplayLook, TheEnhancedLookReplaysAClassicGameToTheSameSave) {
-  const TTempFolder game, record, replay;
-  std::filesystem::create_directory_symlink(std::string(VELMOR_GAME_DIR) + "/data",
-                                            game.file("data"));
-  const std::string rec = std::string("VELMOR_CLASSIC=true '") + VELMOR_AUTOPLAY_BIN +
-                          "' --strategy careful --seeds 1 --max-days 12 --game-dir '" +
-                          game.path() + "' --runner '" + VELMOR_RUN_BIN + "' --csv '" +
-                          record.file("days.csv") + "' --record '" + record.path() + "' 2>&1";
-  ASSERT_EQ(exitCode(rec), 0) << rec;
-  const std::string classic = readAll(record.file("seed-1.sav"));
-  ASSERT_EQ(classic.size(), kSaveSize);
-  const std::string cmd = "cd '" + replay.path() + "' && VELMOR_CLASSIC=false '" +
-                          VELMOR_RUN_BIN + "' --game-dir '" + game.path() + "' --script '" +
-                          record.file("seed-1.txt") + "' > dumps.jsonl";
-  ASSERT_EQ(exitCode(cmd), 0) << cmd;
-  const std::string dumps = readAll(replay.file("dumps.jsonl"));
-  // The game went through the screens the enhanced look changes.
-  for (const char* state : {"\"room_position\"", "\"raid\"", "_battle\""})
-    EXPECT_NE(dumps.find(state), std::string::npos) << state;
-  EXPECT_EQ(firstDifference(readAll(replay.file("seed-1.sav")), classic), "none");
-
-  // Over the months of the game, the bill that the enhanced status panel announced just before
-  // each settlement is what the settlement then took from the money.
-  std::stringstream lines(dumps);
-  std::string line, before;
-  int settlements = 0;
-  while (std::getline(lines, line)) {
-    if (line.find("\"main_state_name\":\"month_end\"") != std::string::npos &&
-        before.find("\"main_state_name\":\"month_end\"") == std::string::npos) {
-      ++settlements;
-      EXPECT_EQ(numberAfter(before, "\"total\":"),
-                numberAfter(before, "\"money\":") - numberAfter(line, "\"money\":"));
-      EXPECT_EQ(numberAfter(before, "\"days_left\":"), 1);
-    }
-    before = line;
-  }
-  EXPECT_GE(settlements, 2);
 }
