@@ -6,7 +6,6 @@
 #include "gfx/present.h"
 #include "gfx/screen.h"
 #include "input/waits.h"
-#include "screens/mode_panels.h"
 
 TMainState main_state = TMainState::kSplash;
 
@@ -19,7 +18,6 @@ const TFlowContext* running_context = nullptr;
 const TFlowContext* runningFlowContext() { return running_context; }
 
 void runMainStateMachine() {
-  installMenuPanels();
   installFloorMapHooks();
   TFlowContext context;
   running_context = &context;

@@ -1,8 +1,8 @@
 #pragma once
 // What the window's mouse-move handler draws after the highlight, per input mode. The panels
 // belong to the screens that use the modes (day menu lines, catalog panels, map previews,
-// monster cards, the hut summary); each screen registers its panel here when it is built.
-// A mode without a panel only highlights.
+// monster cards, the hut summary); each screen hands its panel to its own wait with a
+// TPanelScope. A mode without a panel only highlights.
 #include <cstdint>
 #include <functional>
 #include <string>

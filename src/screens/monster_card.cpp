@@ -10,8 +10,6 @@
 #include "state/game_state.h"
 #include "text/cp932.h"
 
-int32_t spare_monster_kind = 0;
-
 namespace {
 
 constexpr TColor kGaugeGround{128, 128, 128};

@@ -8,10 +8,6 @@
 #include "gfx/text_block.h"
 #include "state/table_records.h"
 
-// The monster kind just captured, offered after the roster entries in the release list of a
-// full hut (input mode 13); the capture screen sets it.
-extern int32_t spare_monster_kind;
-
 // Which monster entry e of the page in force shows: the roster index, or hut.count and above
 // for the spare kind; -1 when nothing is shown. waiting_only counts only monsters that lie in
 // no room.

@@ -122,8 +122,8 @@ TEST_F(FloorMapTest, TheHeaderBox) {
   EXPECT_GT(lit, 50);
 }
 
-// The map picks answer through the hooks: the room at a cell, the hover previews, and the
-// redraw of a cancelled pick.
+// The map picks answer through the hooks: the room at a cell and the redraw of a cancelled
+// pick; each pick's hover picture is the one its screen hands to the wait.
 TEST_F(FloorMapTest, TheMapPicksThroughTheHooks) {
   installFloorMapHooks();
   enterCellRects();
@@ -134,6 +134,7 @@ TEST_F(FloorMapTest, TheMapPicksThroughTheHooks) {
   base_picture.fill({0, 0, 792, 616}, TColor{10, 20, 30});
   const TRect centre = cell_bounds[static_cast<size_t>(cellIndex(8, 3))];
   click_result = 22;
+  const TPanelScope framed(22, roomHighlightPanel());
   FormMouseMove(false, centre.left + 5, centre.top + 5);
   EXPECT_TRUE(cell_ok);
   EXPECT_EQ(back_picture.pixel(171, 46), (TColor{245, 235, 225}));
@@ -141,6 +142,7 @@ TEST_F(FloorMapTest, TheMapPicksThroughTheHooks) {
   // Mode 23 also shows the room's contents in the side column.
   back_picture.fill({0, 0, 792, 616}, TColor{99, 99, 99});
   click_result = 23;
+  const TPanelScope contents(23, roomContentsPanel());
   FormMouseMove(false, centre.left + 5, centre.top + 5);
   EXPECT_EQ(back_picture.pixel(700, 400), kBlack);
 

@@ -8,7 +8,6 @@
 #include "flow/state_table.h"
 #include "gfx/present.h"
 #include "platform/random.h"
-#include "screens/mode_panels.h"
 #include "state/unlocks.h"
 #include "support/town_fixture.h"
 
@@ -50,7 +49,6 @@ class ExcursionScreens : public TownTest {
       installAudio(makeSilentAudio());
     }
     answer(std::move(answers));
-    installMenuPanels();
     main_state = state;
     while (running) {
       const TStateEntry* e = stateEntry(main_state);

@@ -36,7 +36,7 @@ TStep stateRoomKind(TFlowContext& c) {
   const std::vector<std::string> labels(side_labels.begin(), side_labels.end());
   showBuildMenu(labels, 8);
   int32_t choice = -1;
-  if (!waitBuildMenu(labels, 8, kModeRoomKindChoice, choice)) return goTo(self);
+  if (!waitBuildMenu(labels, 8, kModeRoomKindChoice, roomKindListPanel(), choice)) return goTo(self);
   const TListPick entry = pickInList(choice);
   if (entry.what == TListPick::What::Back) return goTo(S::kConstructionMenu);
   if (entry.what != TListPick::What::Item) return goTo(self);
@@ -73,7 +73,7 @@ TStep stateCorridorFirst(TFlowContext& c) {
   constexpr S self = S::kCorridorFirst;
   int32_t cell = -1;
   if (!waitMapPick({corridorPromptWithPrice(corridorFirstPrompt()), kModePickCorridorRoom,
-                    c.construction.corridor_room},
+                    c.construction.corridor_room, roomHighlightPanel()},
                    cell))
     return goTo(self);
   if (afterMapPick(cell, self) != self) return goTo(S::kConstructionMenu);
@@ -94,7 +94,7 @@ TStep stateCorridorSecond(TFlowContext& c) {
   constexpr S self = S::kCorridorSecond;
   int32_t cell = -1;
   if (!waitMapPick({corridorPromptWithPrice(corridorSecondPrompt()), kModePickCorridorRoom,
-                    c.construction.corridor_room},
+                    c.construction.corridor_room, roomHighlightPanel()},
                    cell))
     return goTo(self);
   if (afterMapPick(cell, self) != self) {

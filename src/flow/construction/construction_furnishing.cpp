@@ -32,7 +32,7 @@ using S = TMainState;
 TStep stateFurnishPick(TFlowContext& c) {
   constexpr S self = S::kFurnishPick;
   int32_t cell = -1;
-  if (!waitMapPick({furnishPrompt(), kModePickPlacementRoom}, cell)) return goTo(self);
+  if (!waitMapPick({furnishPrompt(), kModePickPlacementRoom, -1, roomContentsPanel()}, cell)) return goTo(self);
   if (afterMapPick(cell, self) != self) return goTo(S::kConstructionMenu);
   const int32_t room = roomAtCell(cell);
   if (room < 0) return goTo(self);
@@ -50,7 +50,7 @@ TStep statePlacementMenu(TFlowContext& c) {
   showBuildMenuWithLines(placementLabels(), 5, placementLines());
   drawRoomContents(back_picture, c.construction.room);
   int32_t choice = -1;
-  if (!waitBuildMenu(placementLabels(), 5, kModePlacementMenu, choice)) return goTo(self);
+  if (!waitBuildMenu(placementLabels(), 5, kModePlacementMenu, dungeonLinesPanel(), choice)) return goTo(self);
   switch (choice) {
     case 0:
       setUpBuildList(c.construction, trapKindsInStore(), kListTraps, trapClosingLabel());
@@ -84,7 +84,7 @@ TStep statePlacementMenu(TFlowContext& c) {
 
 TStep statePlaceTrap(TFlowContext& c) {
   constexpr S self = S::kPlaceTrap;
-  const TListAnswer a = waitBuildList(c.construction, kModeCatalogList, true);
+  const TListAnswer a = waitBuildList(c.construction, kModeCatalogList, catalogListPanel(), true);
   using W = TListAnswer::What;
   if (a.what == W::Back) return goTo(S::kPlacementMenu);
   if (a.what != W::Item && a.what != W::Closing) return goTo(self);
@@ -105,7 +105,7 @@ TStep statePlaceTrap(TFlowContext& c) {
 
 TStep statePlaceBox(TFlowContext& c) {
   constexpr S self = S::kPlaceBox;
-  const TListAnswer a = waitBuildList(c.construction, kModeCatalogList, true);
+  const TListAnswer a = waitBuildList(c.construction, kModeCatalogList, catalogListPanel(), true);
   using W = TListAnswer::What;
   if (a.what == W::Back) return goTo(S::kPlacementMenu);
   if (a.what == W::Closing) {
@@ -122,7 +122,7 @@ TStep statePlaceBox(TFlowContext& c) {
 
 TStep statePlaceTreasure(TFlowContext& c) {
   constexpr S self = S::kPlaceTreasure;
-  const TListAnswer a = waitBuildList(c.construction, kModeCatalogList, false);
+  const TListAnswer a = waitBuildList(c.construction, kModeCatalogList, catalogListPanel(), false);
   using W = TListAnswer::What;
   if (a.what == W::Back) return goTo(S::kPlacementMenu);
   if (a.what != W::Item) return goTo(self);
@@ -135,7 +135,7 @@ TStep statePlaceTreasure(TFlowContext& c) {
 
 TStep statePlaceMonster(TFlowContext& c) {
   constexpr S self = S::kPlaceMonster;
-  const TListAnswer a = waitBuildList(c.construction, kModeMonsterPlacement, true);
+  const TListAnswer a = waitBuildList(c.construction, kModeMonsterPlacement, waitingMonsterPanel(), true);
   using W = TListAnswer::What;
   if (a.what == W::Back) return goTo(S::kPlacementMenu);
   if (a.what == W::Closing) {
@@ -163,7 +163,7 @@ TStep stateMonsterOrder(TFlowContext& c) {
       orderLabels(hut.monsters[static_cast<size_t>(m)].friendship);
   showBuildMenuWithLines(labels, 5, orderLines());
   int32_t choice = -1;
-  if (!waitBuildMenu(labels, 5, kModeMonsterOrder, choice)) return goTo(self);
+  if (!waitBuildMenu(labels, 5, kModeMonsterOrder, dungeonLinesPanel(), choice)) return goTo(self);
   if (choice >= 0 && choice < static_cast<int32_t>(kOrders) &&
       !labels[static_cast<size_t>(choice)].empty()) {
     setOrder(c.construction.room, choice);

@@ -32,7 +32,7 @@ using S = TMainState;
 TStep stateDismantlePick(TFlowContext& c) {
   constexpr S self = S::kDismantlePick;
   int32_t cell = -1;
-  if (!waitMapPick({dismantlePrompt(), kModePickRemovalRoom}, cell)) return goTo(self);
+  if (!waitMapPick({dismantlePrompt(), kModePickRemovalRoom, -1, roomHighlightPanel()}, cell)) return goTo(self);
   if (afterMapPick(cell, self) != self) return goTo(S::kConstructionMenu);
   const int32_t room = roomAtCell(cell);
   if (room < 0) return goTo(self);
@@ -50,13 +50,11 @@ TStep stateRemovalMenu(TFlowContext& c) {
   for (int32_t d = 0; d < kSides; ++d)
     if (room.links[static_cast<size_t>(d)] == -1) enabled[static_cast<size_t>(d)].clear();
   int32_t choice = -1;
-  {
-    const int32_t slot = c.construction.room;
-    const TPanelScope panel(kModeRoomRemovalMenu, [slot](int32_t entry) {
-      highlightLinks(back_picture, base_picture, entry, slot);
-    });
-    if (!waitBuildMenu(enabled, 5, kModeRoomRemovalMenu, choice)) return goTo(self);
-  }
+  const int32_t slot = c.construction.room;
+  const TModePanel links = [slot](int32_t entry) {
+    highlightLinks(back_picture, base_picture, entry, slot);
+  };
+  if (!waitBuildMenu(enabled, 5, kModeRoomRemovalMenu, links, choice)) return goTo(self);
   if (choice >= 0 && choice < kSides) {
     removeCorridor(c.construction.room, choice);
     redrawMap();

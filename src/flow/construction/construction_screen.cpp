@@ -42,9 +42,10 @@ void showBuildMenuWithLines(const std::vector<std::string>& labels, int32_t last
 }
 
 bool waitBuildMenu(const std::vector<std::string>& labels, int32_t last, int32_t mode,
-                   int32_t& choice) {
+                   TModePanel hover, int32_t& choice) {
   presentPicture(back_picture);
   enterSideMenu(labels, last);
+  const TPanelScope panel(mode, std::move(hover));
   if (!WaitChoice(mode)) return false;
   choice = menuChoice();
   return true;
@@ -100,12 +101,14 @@ void setUpBuildList(TConstructionContext& c, std::vector<int32_t> listed, int32_
   list_page = 0;
 }
 
-TListAnswer waitBuildList(const TConstructionContext& c, int32_t mode, bool has_closing) {
+TListAnswer waitBuildList(const TConstructionContext& c, int32_t mode, TModePanel hover,
+                          bool has_closing) {
   setPageLabels();
   const std::vector<std::string> labels(side_labels.begin(), side_labels.end());
   showBuildMenu(labels, 8);
   int32_t choice = -1;
-  if (!waitBuildMenu(labels, 8, mode, choice)) return {TListAnswer::What::Stopped};
+  if (!waitBuildMenu(labels, 8, mode, std::move(hover), choice))
+    return {TListAnswer::What::Stopped};
   const TListPick pick = pickInList(choice);
   if (pick.what == TListPick::What::Back) return {TListAnswer::What::Back};
   if (pick.what != TListPick::What::Item) return {};

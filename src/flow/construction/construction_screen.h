@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "dungeon/map_hooks.h"
 #include "flow/construction/construction_context.h"
 #include "input/mode_hooks.h"
+#include "screens/mode_panels.h"
 
 // The current floor's map into base_picture, after every change of rooms or contents.
 void redrawMap();
@@ -22,13 +24,14 @@ void showBuildMenu(const std::vector<std::string>& labels, int32_t last);
 void showBuildMenuWithLines(const std::vector<std::string>& labels, int32_t last,
                             const std::vector<std::string>& lines);
 
-// A menu wait: the entry chosen, -1 for a right click; false when the program stopped.
+// A menu wait with the screen's hover panel: the entry chosen, -1 for a right click; false when
+// the program stopped.
 bool waitBuildMenu(const std::vector<std::string>& labels, int32_t last, int32_t mode,
-                   int32_t& choice);
+                   TModePanel hover, int32_t& choice);
 
 // A map pick: its prompt and input mode, the room it passes over (a corridor's first room, or
-// -1), and its own hover picture when it has one (the room position's preview, which also
-// tells the pick whether the cell takes the room).
+// -1), and its own hover picture when it has one (the room under the pointer, or the room
+// position's preview, which also tells the pick whether the cell takes the room).
 struct TMapPickRequest {
   std::string prompt;
   int32_t mode = 0;
@@ -50,7 +53,8 @@ struct TListAnswer {
   What what = What::Again;
   int32_t item = -1;  // the kind or roster entry of an Item
 };
-TListAnswer waitBuildList(const TConstructionContext& c, int32_t mode, bool has_closing);
+TListAnswer waitBuildList(const TConstructionContext& c, int32_t mode, TModePanel hover,
+                          bool has_closing);
 
 // A yes/no question in panel M: true for yes (left or middle button).
 bool askedYes(const std::string& question_cp932, bool& stopped);

@@ -42,7 +42,8 @@ TStep stateConstructionMenu(TFlowContext& c) {
   constexpr S self = S::kConstructionMenu;
   showBuildMenuWithLines(constructionLabels(), 6, constructionHoverLines());
   int32_t choice = -1;
-  if (!waitBuildMenu(constructionLabels(), 6, kModeConstructionMenu, choice)) return goTo(self);
+  if (!waitBuildMenu(constructionLabels(), 6, kModeConstructionMenu, dungeonLinesPanel(),
+                     choice)) return goTo(self);
   switch (choice) {
     case 0:
       page_list.clear();
@@ -82,7 +83,7 @@ TStep stateConstructionMenu(TFlowContext& c) {
 
 TStep stateEquipment(TFlowContext& c) {
   constexpr S self = S::kEquipment;
-  const TListAnswer a = waitBuildList(c.construction, kModeCatalogList, true);
+  const TListAnswer a = waitBuildList(c.construction, kModeCatalogList, catalogListPanel(), true);
   using W = TListAnswer::What;
   if (a.what == W::Back) return goTo(S::kConstructionMenu);
   if (a.what == W::Closing) {

@@ -13,6 +13,7 @@
 #include "platform/look_setting.h"
 #include "screens/help_pages.h"
 #include "screens/menu_screen.h"
+#include "screens/mode_panels.h"
 #include "screens/screen_texts.h"
 #include "screens/status_panel.h"
 #include "state/game_state.h"
@@ -150,6 +151,7 @@ TStep stateDayMenu(TFlowContext&) {
   enterSideMenu(labels, 8);
   // The enhanced status panel's "？" is entry 9, after the nine activities.
   if (!classicLook()) menu_rects[kHelpEntry].rect = kHelpButton;
+  const TPanelScope panel(kModeDayMenu, messageLinesPanel());
   if (!WaitChoice(kModeDayMenu)) return goTo(TMainState::kDayMenu);
 
   const int32_t choice = menuChoice();

@@ -14,6 +14,7 @@
 #include "input/waits.h"
 #include "screens/catalog_list.h"
 #include "screens/menu_screen.h"
+#include "screens/mode_panels.h"
 #include "screens/monster_card.h"
 #include "screens/paged_list.h"
 #include "screens/screen_texts.h"
@@ -72,7 +73,7 @@ TStep stateCaptureRelease(TFlowContext& c) {
   drawMessagePanel(back_picture, std::span<const std::string>(&text, 1), 0, -1);
   presentPicture(back_picture);
   enterSideMenu(side_labels, 8);
-  spare_monster_kind = c.excursion.kind;
+  const TPanelScope panel(kModeRosterList, rosterPanel(c.excursion.kind));
   if (!WaitChoice(kModeRosterList)) return goTo(self);
 
   const TListPick pick = pickInList(menuChoice());

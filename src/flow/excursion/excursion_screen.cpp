@@ -7,6 +7,7 @@
 #include "input/waits.h"
 #include "screens/catalog_list.h"
 #include "screens/menu_screen.h"
+#include "screens/mode_panels.h"
 #include "screens/paged_list.h"
 #include "screens/screen_texts.h"
 
@@ -26,6 +27,7 @@ TDestinationPick pickDestination(const std::vector<int32_t>& listed,
   drawSideLabels(back_picture, side_labels, 8);
   presentPicture(back_picture);
   enterSideMenu(side_labels, 8);
+  const TPanelScope panel(kModeDestinationList, destinationLinesPanel());
   if (!WaitChoice(kModeDestinationList)) return {};
   const TListPick pick = pickInList(menuChoice());
   if (pick.what == TListPick::What::Back) return {TDestinationPick::What::Back};

@@ -17,6 +17,7 @@
 #include "platform/data_files.h"
 #include "screens/catalog_list.h"
 #include "screens/menu_screen.h"
+#include "screens/mode_panels.h"
 #include "screens/paged_list.h"
 #include "screens/screen_texts.h"
 #include "screens/status_panel.h"
@@ -39,12 +40,13 @@ bool showDeal(const TMentorDeal& deal) {
 
 // One of his paged lists over a fresh background; the choice of the wait, nullopt when the
 // program stopped.
-std::optional<int32_t> waitMentorList(TInputMode mode) {
+std::optional<int32_t> waitMentorList(TInputMode mode, TModePanel hover) {
   drawMentorBackground(back_picture);
   setPageLabels();
   drawSideLabels(back_picture, side_labels, 8);
   presentPicture(back_picture);
   enterSideMenu(side_labels, 8);
+  const TPanelScope panel(mode, std::move(hover));
   if (!WaitChoice(mode)) return std::nullopt;
   return menuChoice();
 }
@@ -75,6 +77,7 @@ TStep stateMentorServices(TFlowContext& c) {
   const std::vector<std::string>& lines = mentorLines();
   setMessageLines(lines);
   enterSideMenu(mentorLabels(), 5);
+  const TPanelScope panel(kModeMentorServices, messageLinesPanel());
   if (!WaitChoice(kModeMentorServices)) return goTo(self);
 
   const int32_t choice = menuChoice();
@@ -107,7 +110,7 @@ TStep stateMentorServices(TFlowContext& c) {
 
 TStep stateMentorKnowledge(TFlowContext& c) {
   constexpr TMainState self = TMainState::kMentorKnowledge;
-  const std::optional<int32_t> choice = waitMentorList(kModeMentorKnowledge);
+  const std::optional<int32_t> choice = waitMentorList(kModeMentorKnowledge, knowledgeListPanel());
   if (!choice) return goTo(self);
   const TListPick pick = pickInList(*choice);
   if (pick.what == TListPick::What::Back) return goTo(TMainState::kMentorServices);
@@ -121,7 +124,7 @@ TStep stateMentorKnowledge(TFlowContext& c) {
 
 TStep stateMentorHealing(TFlowContext&) {
   constexpr TMainState self = TMainState::kMentorHealing;
-  const std::optional<int32_t> choice = waitMentorList(kModeRosterList);
+  const std::optional<int32_t> choice = waitMentorList(kModeRosterList, rosterPanel(-1));
   if (!choice) return goTo(self);
   const TListPick pick = pickInList(*choice);
   if (pick.what == TListPick::What::Back) return goTo(TMainState::kMentorServices);

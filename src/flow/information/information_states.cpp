@@ -9,6 +9,7 @@
 #include "input/waits.h"
 #include "screens/catalog_list.h"
 #include "screens/menu_screen.h"
+#include "screens/mode_panels.h"
 #include "screens/paged_list.h"
 #include "screens/screen_texts.h"
 #include "screens/status_panel.h"
@@ -32,9 +33,10 @@ TStep openList(std::vector<std::string> names, int32_t kind, TMainState next) {
 }
 
 // The page entries and the way back, the same for both lists.
-TStep listWait(TMainState self, TInputMode mode) {
+TStep listWait(TMainState self, TInputMode mode, TModePanel hover) {
   setPageLabels();
   showBaseWithLabels();
+  const TPanelScope panel(mode, std::move(hover));
   if (!WaitChoice(mode)) return goTo(self);
   const int32_t choice = menuChoice();
   if (choice == -1 || pickInList(choice).what == TListPick::What::Back) {
@@ -95,7 +97,7 @@ TStep stateInformationMenu(TFlowContext&) {
   }
 }
 
-TStep stateGoodsList(TFlowContext&) { return listWait(TMainState::kGoodsList, kModeCatalogList); }
+TStep stateGoodsList(TFlowContext&) { return listWait(TMainState::kGoodsList, kModeCatalogList, catalogListPanel()); }
 TStep stateMonsterList(TFlowContext&) {
-  return listWait(TMainState::kMonsterList, kModeMonsterList);
+  return listWait(TMainState::kMonsterList, kModeMonsterList, monsterListPanel());
 }

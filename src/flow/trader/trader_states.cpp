@@ -14,6 +14,7 @@
 #include "platform/data_files.h"
 #include "screens/catalog_list.h"
 #include "screens/menu_screen.h"
+#include "screens/mode_panels.h"
 #include "screens/paged_list.h"
 #include "screens/screen_texts.h"
 #include "screens/status_panel.h"
@@ -76,6 +77,7 @@ TStep stateShopMenu(TFlowContext&) {
   const std::vector<std::string>& lines = traderLines();
   setMessageLines(lines);
   enterSideMenu(shopLabels(), 5);
+  const TPanelScope panel(kModeShopMenu, messageLinesPanel());
   if (!WaitChoice(kModeShopMenu)) return goTo(TMainState::kShopMenu);
 
   const int32_t choice = menuChoice();
@@ -100,6 +102,7 @@ TStep stateList(TFlowContext& c) {
   drawSideLabels(back_picture, side_labels, 8);
   presentPicture(back_picture);
   enterSideMenu(side_labels, 8);
+  const TPanelScope panel(kModeCatalogList, catalogListPanel());
   if (!WaitChoice(kModeCatalogList)) return goTo(TMainState::kList);
   const int32_t choice = menuChoice();
   if (choice < 0) return goTo(TMainState::kList);  // a right click shows the list again
