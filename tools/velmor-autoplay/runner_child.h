@@ -26,6 +26,8 @@ class TRunnerChild {
   void send(const std::string& line);
   // One line of its standard output; false once it ended.
   bool readLine(std::string& line);
+  // Stops it at once (from any thread), for a runner that no longer answers.
+  void kill();
   // Closes its input and waits for it; its exit code, -1 when it did not exit.
   int finish();
   // After finish: what went wrong beyond the game (a sanitizer report, a crash), else empty;
