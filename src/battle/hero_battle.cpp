@@ -197,6 +197,12 @@ class TBattleScreen {
       if (!playEffectStrip(held ? kMiss : kBurst)) return false;
       if (!showDamage(turn.result)) return false;
     }
+    // The enhanced gauge already stands where the blow leaves the monster, as the text says.
+    if (!classicLook() && turn.result >= 0) {
+      TMonsterData after = state_.monster;
+      after.hp -= turn.result;
+      drawEnemyStatus(back_picture, after);
+    }
     if (!messageWait(turn.text)) return false;
     end_ = applyHeroTurn(hero, state_.monster, turn.result, state_.sp_start);
     drawStatus();

@@ -115,8 +115,8 @@ inline constexpr TRect kBattleHpGauge{90, 460, 520, 470};
 inline constexpr TRect kBattleSpGauge{90, 477, 520, 487};
 // The enhanced look's enemy box above the battle window, and the hero's losses beside his HP.
 inline constexpr TRect kBattleEnemyBox{100, 56, 510, 96};
-inline constexpr TRect kBattleEnemyName{108, 60, 502, 78};
-inline constexpr TRect kBattleEnemyHpGauge{108, 81, 502, 90};
+inline constexpr TRect kBattleEnemyName{108, 58, 502, 78};
+inline constexpr TRect kBattleEnemyHpGauge{108, 83, 502, 91};
 inline constexpr int32_t kBattleHeroLossX = 440;
 inline constexpr int32_t kBattleHeroLossY = 428;
 
