@@ -12,6 +12,7 @@
 #include "platform/files.h"
 #include "platform/game_folders.h"
 #include "platform/platform.h"
+#include "platform/player_settings.h"
 #include "platform/random.h"
 #include "raid/raid_panel.h"
 #include "screens/catalog_list.h"
@@ -45,6 +46,8 @@ bool FormCreate() {
   release_pending = false;
 
   running = true;
+  // Read now, so that what the file holds that the game cannot use is said at start-up.
+  playerSettings();
   back_picture = TPicture(kClientWidth, kClientHeight);
   base_picture = TPicture(kClientWidth, kClientHeight);
   if (!platform().createWindow(kWindowCaption, kWindowLeft, kWindowTop, kClientWidth,
