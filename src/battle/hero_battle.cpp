@@ -24,6 +24,7 @@
 #include "input/mode_hooks.h"
 #include "input/substitute_handlers.h"
 #include "input/wait_state.h"
+#include "input/wait_pace.h"
 #include "input/waits.h"
 #include "platform/data_files.h"
 #include "platform/files.h"
@@ -73,6 +74,7 @@ class TBattleScreen {
 
   THeroBattleResult run() {
     const THandlerScope handlers(Tdmb_click::pair());
+    const TPaceScope pace(TPaceKind::Battle);
     const THoverPanelScope hover;
     const TBattlePublish publish(state_);
     const THeroStatus hero_before = hero;

@@ -6,8 +6,10 @@
 #include "gfx/screen.h"
 #include "input/handlers.h"
 #include "input/hit_rect.h"
+#include "input/key_actions.h"
 #include "input/input_modes.h"
 #include "input/sound_end_hook.h"
+#include "input/wait_pace.h"
 #include "input/wait_state.h"
 #include "platform/platform.h"
 #include "sound/tnoty.h"
@@ -67,13 +69,24 @@ void processMessages() {
   while (platform().pollEvent(ev)) {
     ++events_handled;
     switch (ev.kind) {
+      case TPlatformEvent::Kind::MouseDown:
+        if (ev.button == TMouseButton::Right) setHurryButton(true);
+        break;
+      case TPlatformEvent::Kind::KeyDown:
+        keyPressed(ev.key);
+        break;
+      case TPlatformEvent::Kind::KeyUp:
+        keyReleased(ev.key);
+        break;
       case TPlatformEvent::Kind::MouseUp: {
+        if (ev.button == TMouseButton::Right) setHurryButton(false);
         // Taken afresh per event: a handler may swap the pair.
         const TMouseHandlers pair = currentHandlers();
         if (pair.up) pair.up(ev.button, ev.x, ev.y);
         break;
       }
       case TPlatformEvent::Kind::MouseMove: {
+        pointerMoved();
         const TMouseHandlers pair = currentHandlers();
         if (pair.move) pair.move(true, ev.x, ev.y);
         break;
@@ -99,10 +112,16 @@ void processMessages() {
 
 bool WaitTime(int32_t ms) {
   wait_skipped = false;
-  const int64_t deadline = static_cast<int64_t>(platform().nowMs()) + ms;
-  while (static_cast<int64_t>(platform().nowMs()) < deadline && !wait_skipped && running) {
+  // The game's time runs paceFactor() times as fast as the clock, and the factor may change
+  // while the wait runs (the hurry key); at 1x this is the plain deadline.
+  int64_t passed = 0;
+  uint64_t last = platform().nowMs();
+  while (passed < ms && !wait_skipped && running) {
     processMessages();
     platform().sleepMs(10);
+    const uint64_t now = platform().nowMs();
+    passed += static_cast<int64_t>(now - last) * paceFactor();
+    last = now;
   }
   if (!running) return false;
   return !wait_skipped;

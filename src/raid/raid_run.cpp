@@ -4,6 +4,7 @@
 #include "gfx/screen.h"
 #include "input/handlers.h"
 #include "input/substitute_handlers.h"
+#include "input/wait_pace.h"
 #include "input/waits.h"
 #include "raid/raid_screen.h"
 #include "raid/raid_snapshot.h"
@@ -13,6 +14,7 @@
 
 TRaidRunResult raidRun(const TPartyData& party) {
   const THandlerScope handlers(Tdf3_click::pair());
+  const TPaceScope pace(TPaceKind::Raid);
   // A raid cut off by the program stopping keeps nothing of what it had begun to settle.
   const TRaidSnapshot before = takeRaidSnapshot();
   TRaidProgress p;

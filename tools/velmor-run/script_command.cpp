@@ -88,6 +88,12 @@ TScriptParse parseScriptLine(std::string_view text, int32_t line) {
     c.kind = name == "shot"   ? TScriptCommand::Kind::Shot
              : name == "dump" ? TScriptCommand::Kind::Dump
                               : TScriptCommand::Kind::Save;
+  } else if (name == "key" || name == "key-down" || name == "key-up") {
+    c.key = std::string(rest(text, name));
+    if (c.key.empty()) return fail(std::string(name) + " takes a key's name");
+    c.kind = name == "key"        ? TScriptCommand::Kind::Key
+             : name == "key-down" ? TScriptCommand::Kind::KeyDown
+                                  : TScriptCommand::Kind::KeyUp;
   } else {
     return fail("unknown command '" + std::string(name) + "'");
   }
