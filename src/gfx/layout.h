@@ -70,6 +70,10 @@ inline constexpr std::array<TRect, 3> kSlotBoxes{{
     {140, 327, 652, 400},
 }};
 
+// The autosave's box under the slot panel, on the continue screen only, when there is one.
+inline constexpr TRect kAutosavePanel{130, 420, 662, 466};
+inline constexpr TRect kAutosaveBox{140, 426, 652, 460};
+
 // The dungeon screens: the floor map, panel D under it, the side column and the header box.
 inline constexpr TRect kFloorMapArea{15, 15, 525, 525};
 inline constexpr TRect kDungeonPanelD{20, 540, 520, 596};

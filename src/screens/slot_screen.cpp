@@ -18,4 +18,13 @@ void drawSlotScreen(TPicture& picture, const std::string& base) {
   }
 }
 
+void drawAutosaveBox(TPicture& picture, const std::string& base) {
+  picture.fill(kAutosavePanel, TColor{192, 192, 192});
+  picture.fill(kAutosaveBox, kBlack);
+  TFont font;
+  font.size = 17;
+  font.color = kWhite;
+  bm_textDraw(autosaveText(base), kAutosaveBox, picture, font);
+}
+
 void drawSlotScreen(TPicture& picture) { drawSlotScreen(picture, saveFolder()); }

@@ -17,6 +17,7 @@
 #include "raid/raid_panel.h"
 #include "screens/catalog_list.h"
 #include "sound/tnoty.h"
+#include "sound/volumes.h"
 #include "state/data_tables.h"
 
 bool startup_complete = false;
@@ -71,6 +72,7 @@ bool FormCreate() {
   raid_panel_picture = TPicture();
   bm_picLoad(pic3, 15, raid_panel_picture);
   sound_player = std::make_unique<Tnoty>();
+  applySoundSettings();
 
   startup_complete = true;
   return true;
