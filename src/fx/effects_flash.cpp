@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "fx/effects.h"
+#include "gfx/deferred_frames.h"
 #include "gfx/effects.h"
 #include "gfx/present.h"
 #include "input/handlers.h"
@@ -16,15 +17,19 @@ bool bm_flash(const TPicture& picture, int32_t steps, bool add, TColor colour) {
   const TRect whole{0, 0, picture.width(), picture.height()};
 
   TPicture frame;  // one scratch picture for the whole flash
+  TDeferredFrames frames;
   // Up to the peak and back down, the peak shown twice.
   for (int32_t i = 0; i < 2 * (peak + 1); ++i) {
     const int32_t k = i <= peak ? i : 2 * peak + 1 - i;
-    frame = picture;
-    bm_colorShift(frame, whole, static_cast<uint8_t>(k * r), static_cast<uint8_t>(k * g),
-                  static_cast<uint8_t>(k * b), add, false);
-    presentPicture(frame);
+    frames.show([&, k] {
+      frame = picture;
+      bm_colorShift(frame, whole, static_cast<uint8_t>(k * r), static_cast<uint8_t>(k * g),
+                    static_cast<uint8_t>(k * b), add, false);
+      presentPicture(frame);
+    });
     if (!WaitTime(10) || !running) return false;
   }
+  frames.drop();
   presentPicture(picture);
   return true;
 }

@@ -1,5 +1,6 @@
 #include "fx/effects.h"
 #include "gfx/blend.h"
+#include "gfx/deferred_frames.h"
 #include "gfx/present.h"
 #include "input/handlers.h"
 #include "input/waits.h"
@@ -60,20 +61,26 @@ void bm_slideDraw(const TPicture& new_picture, TPicture& target, int32_t directi
   const bool exact = &new_picture != &target && new_picture.width() == rect.width() &&
                      new_picture.height() == rect.height() && rect.left >= 0 && rect.top >= 0 &&
                      rect.right <= target.width() && rect.bottom <= target.height();
+  // Every frame covers all of rect, so a frame put off needs none of the ones before it.
+  TDeferredFrames frames;
   for (int32_t count = 0; count <= steps - 2; ++count) {
     const int32_t m = (travel / steps) * (steps - 2 - count);
-    if (exact) {
-      const TRect strip = uncoveredPart(direction, rect, m);
-      target.copyRect(strip, kept,
-                      {strip.left - rect.left, strip.top - rect.top, strip.right - rect.left,
-                       strip.bottom - rect.top});
-    } else {
-      target.copyRect(rect, kept, whole_kept);
-    }
-    drawSlidePart(new_picture, target, direction, rect, m);
-    presentPicture(target);
+    frames.show([&, m] {
+      if (exact) {
+        const TRect strip = uncoveredPart(direction, rect, m);
+        target.copyRect(strip, kept,
+                        {strip.left - rect.left, strip.top - rect.top, strip.right - rect.left,
+                         strip.bottom - rect.top});
+      } else {
+        target.copyRect(rect, kept, whole_kept);
+      }
+      drawSlidePart(new_picture, target, direction, rect, m);
+      presentPicture(target);
+    });
     if (!WaitTime(10) || !running) return;
   }
+  // The window shows the last step during the final wait.
+  frames.flush();
   bm_blendDraw(new_picture, target, rect, false, 100);
   if (WaitTime(10) && running) presentPicture(target);
 }

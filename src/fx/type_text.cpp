@@ -6,9 +6,10 @@
 #include "input/waits.h"
 #include "platform/player_settings.h"
 
-void bm_typeText(const std::string& text, TPicture& picture, TRect rect, int32_t delay) {
+void bm_typeText(const std::string& text, TPicture& picture, TRect rect, int32_t delay,
+                 TLineStart start) {
   if (playerSettings().text_at_once) {
-    bm_textDraw(text, rect, picture, picture.font);
+    bm_textDraw(text, rect, picture, picture.font, start);
     presentPicture(picture);
     return;
   }
@@ -19,13 +20,13 @@ void bm_typeText(const std::string& text, TPicture& picture, TRect rect, int32_t
     shown = std::min(text.size(), shown + static_cast<size_t>(length));
     if (!WaitTime(delay)) {
       if (running) {
-        bm_textDraw(text, rect, picture, picture.font);
+        bm_textDraw(text, rect, picture, picture.font, start);
         presentPicture(picture);
       }
       return;
     }
     if (running) {
-      bm_textDraw(text.substr(0, shown), rect, picture, picture.font);
+      bm_textDraw(text.substr(0, shown), rect, picture, picture.font, start);
       presentPicture(picture);
     }
   }

@@ -42,7 +42,7 @@ void bm_blendDraw(const TPicture& source, TPicture& target, TRect rect, bool whi
           static_cast<int32_t>((x0 + static_cast<int64_t>(i) - rect.left) * source.width() / w);
   }
   for (int32_t y = y0; y < rect.bottom; ++y) {
-    uint8_t* d = target.row(y) + static_cast<size_t>(x0) * 3;
+    uint8_t* d = target.rowSpan(y, x0, rect.right) + static_cast<size_t>(x0) * 3;
     if (!scaled) {
       kernel(source.row(static_cast<int32_t>(y - static_cast<int64_t>(rect.top))) +
                  static_cast<size_t>(x0 - rect.left) * 3,

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "gfx/blend.h"
+#include "gfx/deferred_frames.h"
 #include "gfx/effects.h"
 #include "gfx/present.h"
 #include "platform/platform.h"
@@ -10,15 +11,28 @@ namespace {
 // A fade handles no events between its frames: a plain platform sleep.
 constexpr uint32_t kFadeFrameMs = 20;
 
-void fadeIn(const TPicture& picture, TPicture& target, int32_t steps, TRect rect) {
-  for (int32_t i = 0; i < steps - 1; ++i) {
-    // Each frame adds a share to what the previous ones left, so the picture builds up.
-    bm_blendDraw(picture, target, rect, true, 100 / steps);
-    presentPicture(target);
+// Plays `frames` frames, each blending `layer` once more onto target, then the last one at
+// full strength. The last covers all the frames before it (a white pixel of a keyed layer never
+// blends), so frames nobody saw need not be drawn; one seen first catches up with its elders.
+void fadeFrames(const TPicture& layer, TPicture& target, int32_t frames, TRect rect,
+                bool white_transparent, int32_t percent) {
+  int32_t drawn = 0;
+  TDeferredFrames deferred;
+  for (int32_t i = 1; i <= frames; ++i) {
+    deferred.show([&, i] {
+      for (; drawn < i; ++drawn) bm_blendDraw(layer, target, rect, white_transparent, percent);
+      presentPicture(target);
+    });
     platform().sleepMs(kFadeFrameMs);
   }
-  bm_blendDraw(picture, target, rect, true, 100);
+  deferred.drop();
+  bm_blendDraw(layer, target, rect, white_transparent, 100);
   presentPicture(target);
+}
+
+void fadeIn(const TPicture& picture, TPicture& target, int32_t steps, TRect rect) {
+  // Each frame adds a share to what the previous ones left, so the picture builds up.
+  fadeFrames(picture, target, steps - 1, rect, true, 100 / steps);
 }
 
 void crossFade(TPicture& target, int32_t steps, TRect rect, const TPicture& background) {
@@ -28,13 +42,7 @@ void crossFade(TPicture& target, int32_t steps, TRect rect, const TPicture& back
   if (rect.width() <= 0 || rect.height() <= 0) return;
   TPicture kept(rect.width(), rect.height());
   kept.copyRect({0, 0, kept.width(), kept.height()}, background, rect);
-  for (int32_t i = 0; i < steps; ++i) {
-    bm_blendDraw(kept, target, rect, false, 100 / steps);
-    presentPicture(target);
-    platform().sleepMs(kFadeFrameMs);
-  }
-  bm_blendDraw(kept, target, rect, false, 100);
-  presentPicture(target);
+  fadeFrames(kept, target, steps, rect, false, 100 / steps);
 }
 
 }  // namespace

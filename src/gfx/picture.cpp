@@ -19,10 +19,12 @@ void TPicture::setSize(int32_t w, int32_t h) {
   w = std::max(w, 0);
   h = std::max(h, 0);
   if (w == width_ && h == height_) return;
+  allRowsWillChange();
   std::vector<uint8_t> next(static_cast<size_t>(w) * h * 3, 0);
   const int32_t cw = std::min(w, width_), ch = std::min(h, height_);
+  const TPicture& self = *this;
   for (int32_t y = 0; y < ch; ++y)
-    std::copy_n(row(y), static_cast<size_t>(cw) * 3, next.data() + static_cast<size_t>(y) * w * 3);
+    std::copy_n(self.row(y), static_cast<size_t>(cw) * 3, next.data() + static_cast<size_t>(y) * w * 3);
   pixels_ = std::move(next);
   width_ = w;
   height_ = h;
@@ -47,7 +49,7 @@ void TPicture::fill(TRect r, TColor c) {
   if (r.width() <= 0 || r.height() <= 0) return;
   const size_t bytes = static_cast<size_t>(r.width()) * 3;
   // The first row pixel by pixel, the others copied from it: fills run on every frame.
-  uint8_t* first = row(r.top) + r.left * 3;
+  uint8_t* first = rowSpan(r.top, r.left, r.right) + r.left * 3;
   if (c.r == c.g && c.g == c.b) {
     std::memset(first, c.r, bytes);
   } else {
@@ -57,13 +59,14 @@ void TPicture::fill(TRect r, TColor c) {
       first[i + 2] = c.b;
     }
   }
-  for (int32_t y = r.top + 1; y < r.bottom; ++y) std::memcpy(row(y) + r.left * 3, first, bytes);
+  for (int32_t y = r.top + 1; y < r.bottom; ++y)
+    std::memcpy(rowSpan(y, r.left, r.right) + r.left * 3, first, bytes);
 }
 
 void TPicture::invert(TRect r) {
   r = clipTo(r, width_, height_);
   for (int32_t y = r.top; y < r.bottom; ++y) {
-    uint8_t* p = row(y) + r.left * 3;
+    uint8_t* p = rowSpan(y, r.left, r.right) + r.left * 3;
     for (int32_t i = 0; i < r.width() * 3; ++i) p[i] = static_cast<uint8_t>(~p[i]);
   }
 }
@@ -80,14 +83,14 @@ void TPicture::copyRect(TRect to, const TPicture& src, TRect from) {
     const int32_t top = std::max(clip.top, -dy), bottom = std::min(clip.bottom, src.height() - dy);
     if (left >= right) return;
     for (int32_t y = top; y < bottom; ++y)
-      std::memcpy(row(y) + left * 3, src.row(y + dy) + (left + dx) * 3,
+      std::memcpy(rowSpan(y, left, right) + left * 3, src.row(y + dy) + (left + dx) * 3,
                   static_cast<size_t>(right - left) * 3);
     return;
   }
   for (int32_t y = clip.top; y < clip.bottom; ++y) {
     const int32_t sy = from.top + static_cast<int32_t>(static_cast<int64_t>(y - to.top) * fh / th);
     if (sy < 0 || sy >= src.height()) continue;
-    uint8_t* d = row(y);
+    uint8_t* d = rowSpan(y, clip.left, clip.right);
     const uint8_t* s = src.row(sy);
     for (int32_t x = clip.left; x < clip.right; ++x) {
       const int32_t sx =

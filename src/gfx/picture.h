@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/frame_watch.h"
+
 struct TColor {
   uint8_t r = 0, g = 0, b = 0;
   friend bool operator==(const TColor&, const TColor&) = default;
@@ -40,6 +42,38 @@ class TPicture {
  public:
   TPicture() = default;
   TPicture(int32_t w, int32_t h) { setSize(w, h); }
+  // Every way of overwriting or freeing the pixels first tells a frame watch (frame_watch.h),
+  // which may still hold them as the window's frame.
+  TPicture(const TPicture&) = default;
+  TPicture(TPicture&& other) noexcept
+      : font(std::move(other.font)),
+        width_(other.width_),
+        height_(other.height_),
+        pixels_(std::move(other.pixels_)) {
+    other.width_ = other.height_ = 0;
+  }
+  TPicture& operator=(const TPicture& other) {
+    if (this != &other) {
+      allRowsWillChange();
+      width_ = other.width_;
+      height_ = other.height_;
+      pixels_ = other.pixels_;
+      font = other.font;
+    }
+    return *this;
+  }
+  TPicture& operator=(TPicture&& other) noexcept {
+    if (this != &other) {
+      allRowsWillChange();
+      width_ = other.width_;
+      height_ = other.height_;
+      pixels_ = std::move(other.pixels_);
+      font = std::move(other.font);
+      other.width_ = other.height_ = 0;
+    }
+    return *this;
+  }
+  ~TPicture() { allRowsWillChange(); }
 
   // Resizing keeps the pixels of the overlapping top-left part; new pixels are black.
   void setSize(int32_t w, int32_t h);
@@ -56,7 +90,16 @@ class TPicture {
   void setPixel(int32_t x, int32_t y, TColor c);
 
   // Unchecked access for inner loops that have clipped their own ranges.
-  uint8_t* row(int32_t y) { return pixels_.data() + static_cast<size_t>(y) * stride(); }
+  uint8_t* row(int32_t y) {
+    frameRowsWillChange(pixels_.data(), y, y + 1);
+    return pixels_.data() + static_cast<size_t>(y) * stride();
+  }
+  // The row for writing pixels x0..x1-1 only: a frame watch then keeps no more than those.
+  uint8_t* rowSpan(int32_t y, int32_t x0, int32_t x1) {
+    frameSpanWillChange(pixels_.data(), y, static_cast<size_t>(x0) * 3,
+                        static_cast<size_t>(x1) * 3);
+    return pixels_.data() + static_cast<size_t>(y) * stride();
+  }
   const uint8_t* row(int32_t y) const {
     return pixels_.data() + static_cast<size_t>(y) * stride();
   }
@@ -75,6 +118,8 @@ class TPicture {
   TFont font;
 
  private:
+  void allRowsWillChange() { frameRowsWillChange(pixels_.data(), 0, height_); }
+
   int32_t width_ = 0, height_ = 0;
   std::vector<uint8_t> pixels_;  // rows top to bottom, each R, G, B per pixel
 };

@@ -5,10 +5,11 @@
 #include "gfx/text_layout.h"
 #include "text/cp932.h"
 
-void bm_textDraw(const std::string& text, TRect rect, TPicture& picture, TFont& font) {
+void bm_textDraw(const std::string& text, TRect rect, TPicture& picture, TFont& font,
+                 TLineStart start) {
   keepTextVisible(font);
   if (text.empty()) return;
-  const TTextScratch scratch = layoutText(text, rect, font);
+  const TTextScratch scratch = layoutText(text, rect, font, start);
   bm_blendDraw(scratch.picture, picture, rect, true, 100);
 }
 

@@ -6,8 +6,10 @@
 
 #include "gfx/picture.h"
 #include "gfx/text_block.h"
+#include "gfx/text_layout.h"
 
-void bm_textDraw(const std::string& text, TRect rect, TPicture& picture, TFont& font);
+void bm_textDraw(const std::string& text, TRect rect, TPicture& picture, TFont& font,
+                 TLineStart start = TLineStart::AfterBlank);
 void bm_edgeTextDraw(const std::string& text, TRect rect, TPicture& picture, TFont& font,
                      TColor edge);
 // The block's text in its rect, outlined in black when it says so; the block's font becomes the

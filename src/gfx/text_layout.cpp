@@ -17,6 +17,8 @@ int32_t lineAdvance(const TFont& font) {
   return large ? fullWidthOHeight(font) + 10 : font.size + 5;
 }
 
+std::string lead(TLineStart start) { return start == TLineStart::AfterBlank ? " " : ""; }
+
 }  // namespace
 
 int32_t lineInkReach(const std::string& line, const TFont& font) {
@@ -31,7 +33,8 @@ int32_t lineInkReach(const std::string& line, const TFont& font) {
   return 0;
 }
 
-std::vector<TPlacedLine> placeLines(const std::string& text, TRect rect, const TFont& font) {
+std::vector<TPlacedLine> placeLines(const std::string& text, TRect rect, const TFont& font,
+                                   TLineStart start_at) {
   const int32_t advance = lineAdvance(font);
   std::vector<TPlacedLine> placed;
   int32_t y = 5;
@@ -41,7 +44,7 @@ std::vector<TPlacedLine> placeLines(const std::string& text, TRect rect, const T
     size_t end = text.find('\r', start);
     const bool last = end == std::string::npos;
     if (last) end = text.size();
-    placed.push_back({" " + text.substr(start, end - start), y, !last});
+    placed.push_back({lead(start_at) + text.substr(start, end - start), y, !last});
     if (last || advance <= 0) break;
     y += advance;
     start = end + 1;
@@ -49,16 +52,19 @@ std::vector<TPlacedLine> placeLines(const std::string& text, TRect rect, const T
   return placed;
 }
 
-std::string textShownIn(const std::string& text, TRect rect, const TFont& font) {
+std::string textShownIn(const std::string& text, TRect rect, const TFont& font,
+                        TLineStart start_at) {
+  const size_t blank = lead(start_at).size();
   std::string shown;
-  for (const TPlacedLine& line : placeLines(text, rect, font)) {
-    shown += lineShownWithin(font, line.text, std::max(rect.width(), 0)).substr(1);
+  for (const TPlacedLine& line : placeLines(text, rect, font, start_at)) {
+    shown += lineShownWithin(font, line.text, std::max(rect.width(), 0)).substr(blank);
     if (line.broken) shown += '\r';
   }
   return shown;
 }
 
-TTextScratch layoutText(const std::string& text, TRect rect, const TFont& font) {
+TTextScratch layoutText(const std::string& text, TRect rect, const TFont& font,
+                        TLineStart start_at) {
   TTextScratch out;
   TPicture& scratch = out.picture;
   scratch.setSize(rect.width(), rect.height());
@@ -68,7 +74,7 @@ TTextScratch layoutText(const std::string& text, TRect rect, const TFont& font) 
   // Small fonts are ordinary text on the white ground, large ones filled glyph outlines
   // without a ground; with binary glyphs both leave ink of the font colour on white, and
   // differ only in their line spacing.
-  for (const TPlacedLine& line : placeLines(text, rect, font))
+  for (const TPlacedLine& line : placeLines(text, rect, font, start_at))
     drawMask(scratch, 0, line.y, *lineMask(font, line.text), font.color, &out.ink);
   return out;
 }

@@ -113,7 +113,7 @@ void drawMask(TPicture& picture, int32_t x, int32_t y, const TTextMask& mask, TC
   const int32_t y0 = std::max(y, 0), y1 = std::min(y + mask.height, picture.height());
   for (int32_t py = y0; py < y1; ++py) {
     const uint8_t* ink = mask.ink.data() + static_cast<size_t>(py - y) * mask.width;
-    uint8_t* d = picture.row(py);
+    uint8_t* d = picture.rowSpan(py, x0, x1);
     for (int32_t px = x0; px < x1; ++px) {
       if (!ink[px - x]) continue;
       if (ink_map) (*ink_map)[static_cast<size_t>(py) * picture.width() + px] = 1;

@@ -129,6 +129,8 @@ bool WaitTime(int32_t ms) {
 
 void SkipWait() { wait_skipped = true; }
 
+uint64_t eventsHandled() { return events_handled; }
+
 bool WaitChoice(int32_t mode) {
   click_result = mode;
   TWaitScope published(waitStateFor(mode), [mode] { return click_result == mode; });
@@ -143,9 +145,9 @@ bool WaitChoice(int32_t mode) {
   // event; an idle pass has nothing new to show, and skipping it keeps an idle wait cheap.
   bool first_pass = true;
   while (click_result == mode) {
-    const uint64_t handled_before = events_handled;
+    const uint64_t handled_before = eventsHandled();
     if (!WaitTime(10) || !running) return false;
-    if (first_pass || events_handled != handled_before) presentPicture(back_picture);
+    if (first_pass || eventsHandled() != handled_before) presentPicture(back_picture);
     first_pass = false;
   }
   return true;

@@ -22,6 +22,9 @@ void setCloseHandler(std::function<void()> handler);
 // Lets the window handle every pending event: mouse events go to the pair in force, a close
 // runs the close handler, sound end reports go to the sound player.
 void processMessages();
+// How many events the waits have handed to the game so far. Only events run code inside a
+// wait, so a wait during which the count stayed has left every picture as it was.
+uint64_t eventsHandled();
 // True when the whole time passed; false when cut short by SkipWait or the program stopped.
 bool WaitTime(int32_t ms);
 void SkipWait();

@@ -4,9 +4,8 @@
 #include "platform/files.h"
 
 int32_t packEntryCount(const std::string& path) {
-  const std::string host = hostPath(path);
   TPackView view;
-  if (!fileExists(host) || cachedPackDirectory(host, view) != TFileRead::Ok) return -1;
-  if (view.directory.count > kPackMaxEntries) return -1;
+  if (cachedPackDirectory(hostPath(path), view) != TFileRead::Ok) return -1;
+  if (packFault(view.directory, view.file_size) != TPackFault::None) return -1;
   return view.directory.count;
 }

@@ -42,7 +42,9 @@ class TPlatform {
   virtual void pushEvent(const TPlatformEvent& ev) = 0;
 
   // Show a 24-bit RGB frame (rows top to bottom, 3 bytes a pixel, no padding) in the client
-  // area at 0,0. The SDL backend uploads only when the bytes differ from the last frame.
+  // area at 0,0. The SDL backend uploads only when the bytes differ from the last frame. The
+  // headless backend reads the bytes later, when somebody asks for the frame: until the next
+  // present, a writer of them tells the frame watch first (platform/frame_watch.h).
   virtual void present(const uint8_t* rgb, int32_t w, int32_t h) = 0;
   // The frame that present() showed last (same layout), or nullptr when the backend keeps
   // none. Scenes start from and transition away from what the window shows.

@@ -9,10 +9,15 @@ bool advWaitForClick() {
   adv.scene_wait = kSceneWaitClick;
   TWaitScope published({TWaitKind::SceneClick, 0, {}, {}},
                        [] { return adv.scene_wait == kSceneWaitClick; });
+  // The picture goes to the window at once and again after every pass that handled an event;
+  // an idle pass has nothing new to show.
+  presentPicture(*adv.back);
   while (adv.scene_wait != kSceneWaitNone) {
-    presentPicture(*adv.back);
+    const uint64_t handled_before = eventsHandled();
     WaitTime(50);
     if (!running) return false;
+    if (adv.scene_wait != kSceneWaitNone && eventsHandled() != handled_before)
+      presentPicture(*adv.back);
   }
   return true;
 }
@@ -29,13 +34,18 @@ bool advWaitForChoice(const std::vector<std::string>& labels_cp932) {
       TWaitKind::SceneChoice, 0, {}, enabledTargets(adv.choice_rects.data(), kChoiceRows - 1)};
   TWaitScope published(std::move(state), [] { return adv.scene_wait == kSceneWaitChoice; });
   bool ok = true;
+  // As in the menus: the window gets the picture after the first pass and after every pass
+  // that handled an event.
+  bool first_pass = true;
   while (adv.scene_wait == kSceneWaitChoice) {
+    const uint64_t handled_before = eventsHandled();
     WaitTime(10);
     if (!running) {
       ok = false;
       break;
     }
-    presentPicture(*adv.back);
+    if (first_pass || eventsHandled() != handled_before) presentPicture(*adv.back);
+    first_pass = false;
   }
   clearHitLabels(adv.choice_rects.data());
   return ok;

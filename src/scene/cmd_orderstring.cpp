@@ -18,9 +18,11 @@ bool advOrderString(std::string& s) {
   advClearPage();
   presentPicture(*adv.back);
   adv.scene_wait = kSceneWaitTimed;
-  // Only what the box shows is typed: the same pixels, and never a wait for unseen text.
-  bm_typeText(textShownIn(adv.text_buffer, adv.text_rect, adv.back->font), *adv.back, adv.text_rect,
-              delay);
+  // Only what the box shows is typed: the same pixels, and never a wait for unseen text. The
+  // lines begin at the box's edge, as a page shown at once begins them.
+  const TLineStart start = TLineStart::AtEdge;
+  bm_typeText(textShownIn(adv.text_buffer, adv.text_rect, adv.back->font, start), *adv.back,
+              adv.text_rect, delay, start);
   if (!running) return false;
   if (!advWaitForClick()) return false;
   adv.text_buffer.clear();

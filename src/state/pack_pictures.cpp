@@ -19,8 +19,7 @@ std::optional<TTablePictureFault> firstPast(TTableId id, const std::array<R, N>&
                                             const char* field, int32_t count, F picture) {
   for (size_t i = 0; i < N; ++i) {
     const int32_t p = picture(table[i]);
-    if (p >= count)
-      return TTablePictureFault{id, TRangeFault{i, field, p, 0, count - 1}};
+    if (p >= count) return TTablePictureFault{id, TRangeFault{i, field, p, 0, count - 1}};
   }
   return std::nullopt;
 }

@@ -82,6 +82,18 @@ constexpr void visitRecord(V& v, const char* name, uint32_t offset, R& record) {
   v.endRecord();
 }
 
+// A visitor that passes over texts, filler, lists and records: derive from it and give the
+// scalar overloads that matter.
+struct TScalarVisitor {
+  uint32_t base = 0;
+  void text(const char*, uint32_t, uint32_t, std::string&) {}
+  void unused(uint32_t, uint32_t) {}
+  void beginList(const char*, size_t, const TListForm&) {}
+  void endList() {}
+  void beginRecord(const char*) {}
+  void endRecord() {}
+};
+
 // Compile-time proof that a record's fields cover its bytes exactly once.
 template <uint32_t N>
 struct TLayoutCheck {

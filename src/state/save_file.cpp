@@ -28,12 +28,12 @@ struct TKindLimits {
 
 TKindLimits kindLimits() {
   const int32_t store = static_cast<int32_t>(kStoreKinds);
-  return {std::min(store, packPictures(base_folder, kPicTrapPack)), std::min(store, packPictures(base_folder, kPicBoxPack)),
+  return {std::min(store, packPictures(base_folder, kPicTrapPack)),
+          std::min(store, packPictures(base_folder, kPicBoxPack)),
           std::min(store, packPictures(base_folder, kPicItemPack))};
 }
 
-bool roomOk(const TRoom& room, int32_t f, int32_t s, const TKindLimits& kinds,
-            std::string* why) {
+bool roomOk(const TRoom& room, int32_t f, int32_t s, const TKindLimits& kinds, std::string* why) {
   const std::string where = "floor " + std::to_string(f) + " room " + std::to_string(s) + ": ";
   if (!byteRefOk(room.monster, kRosterSlots))
     return refuse(why, where + "monster " + std::to_string(room.monster) + " out of range");
@@ -63,8 +63,8 @@ bool heroOk(const THeroStatus& h, std::string* why) {
   // The date is made from the day. (The story check itself passes over stages it does not
   // know, so an odd stage loads as it is.)
   if (h.day < 0 || h.day > kAmountLimit)
-    return refuse(why, "day " + std::to_string(h.day) + " is outside 0.." +
-                           std::to_string(kAmountLimit));
+    return refuse(
+        why, "day " + std::to_string(h.day) + " is outside 0.." + std::to_string(kAmountLimit));
   return true;
 }
 
@@ -82,11 +82,11 @@ bool rosterEntryOk(const TMonsterData& m, int32_t i, int32_t pictures, std::stri
 
 bool recordsOk(const TSaveRecords& r, std::string* why) {
   if (!heroOk(r.hero, why)) return false;
-  if (r.hero.equipped < -1 || r.hero.equipped >= static_cast<int32_t>(kStoreKinds))
+  const TKindLimits kinds = kindLimits();
+  if (r.hero.equipped < -1 || r.hero.equipped >= kinds.treasures)
     return refuse(why, "equipped treasure " + std::to_string(r.hero.equipped) + " out of range");
   if (r.dungeon.floor >= kFloors)
     return refuse(why, "current floor " + std::to_string(r.dungeon.floor) + " out of range");
-  const TKindLimits kinds = kindLimits();
   for (int32_t f = 0; f < kFloors; ++f)
     for (int32_t s = 0; s < kRoomsPerFloor; ++s)
       if (!roomOk(r.dungeon.rooms[static_cast<size_t>(f)][static_cast<size_t>(s)], f, s, kinds,
@@ -131,8 +131,7 @@ bool parseSaveImage(const std::vector<uint8_t>& bytes, TSaveRecords& out, std::s
   return true;
 }
 
-bool loadImage(const std::vector<uint8_t>& bytes, std::string* why,
-               std::vector<TSaveHold>* holds) {
+bool loadImage(const std::vector<uint8_t>& bytes, std::string* why, std::vector<TSaveHold>* holds) {
   TSaveRecords r;
   if (!parseSaveImage(bytes, r, why, holds)) return false;
   hero = std::move(r.hero);

@@ -76,7 +76,8 @@ std::array<TRect, kSlotCount> slotRects(const std::string& base, bool for_loadin
   std::array<TRect, kSlotCount> rects = kSlotBoxes;
   if (for_loading)
     for (int32_t s = 0; s < kSlotCount; ++s)
-      if (slotFile(base, s) == TSlotFile::kEmpty) rects[static_cast<size_t>(s)] = TRect{-1, -1, -1, -1};
+      if (slotFile(base, s) == TSlotFile::kEmpty)
+        rects[static_cast<size_t>(s)] = TRect{-1, -1, -1, -1};
   return rects;
 }
 

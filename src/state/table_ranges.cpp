@@ -55,7 +55,11 @@ std::optional<TRangeFault> rangeFault(const TBoxData& r) {
 }
 
 std::optional<TRangeFault> rangeFault(const TTrapData& r) {
-  return TRanges().figure("avoid", r.avoid).figure("damage", r.damage).price("price", r.price).fault();
+  return TRanges()
+      .figure("avoid", r.avoid)
+      .figure("damage", r.damage)
+      .price("price", r.price)
+      .fault();
 }
 
 std::optional<TRangeFault> rangeFault(const TItemData& r) {

@@ -93,20 +93,27 @@ TEST_F(RoomContentsTest, TheScreensDrawWhatTheRoomHolds) {
   EXPECT_GT(red, 50);
 }
 
-TEST_F(RoomContentsTest, EveryRoomNeedsACorridorOrStairs) {
-  const std::string hint = "\r増改築コマンドで修正して下さい。(Please Click!!)";
-  // The new game's entrance alone fails on floor 1.
+TEST_F(RoomContentsTest, EveryRoomButTheEntranceNeedsACorridorOrStairs) {
+  const std::string hint =
+      "\r増改築で通路（30円）を繋ぐか、その部屋を撤去して下さい。(Please Click!!)";
+  // The new game's entrance alone opens: its visitors turn round at the door.
+  EXPECT_EQ(checkCorridors(), "");
+  // One room beside it, joined to nothing: the room is named, with the two ways out.
+  putRoom(0, 1, 6, 1, 10, 5);
   EXPECT_EQ(toUtf8(checkCorridors()), "1階の部屋に通路がない部屋があります。" + hint);
 
-  putRoom(0, 1, 6, 1, 10, 5);
   linkRooms(0, 0, kNorth, 1, kNorth);
   EXPECT_EQ(checkCorridors(), "");
-  // Two islands that do not meet pass; a stairs room needs no corridor.
+  // Two islands that do not meet pass; a stairs room needs no corridor; nor does an entrance
+  // whose corridor was taken away while other rooms stand.
   putRoom(0, 2, 6, 10, 10, 14);
   putRoom(0, 3, 12, 10, 16, 14);
   linkRooms(0, 2, kNorth, 3, kNorth);
   putRoom(1, 0, 7, 11, 9, 13);
   roomOf(dungeon, 1, 0).stairs = 0;
+  roomOf(dungeon, 0, 1).stairs = 1;
+  roomOf(dungeon, 0, 0).links.fill(-1);
+  roomOf(dungeon, 0, 1).links.fill(-1);
   EXPECT_EQ(checkCorridors(), "");
   // The highest floor with a lonely room is named.
   putRoom(1, 1, 2, 2, 6, 6);

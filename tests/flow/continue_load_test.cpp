@@ -57,7 +57,8 @@ TEST_F(ContinueLoadTest, ABrokenSaveShowsItsBoxAndTheSlotsAgain) {
   EXPECT_EQ(stateContinue(ctx).next, TMainState::kContinue);
   const std::string err = ::testing::internal::GetCapturedStderr();
   ASSERT_EQ(hp->messages().size(), 1u);
-  EXPECT_EQ(hp->messages()[0].text_utf8.rfind("セーブデータが壊れているため読み込めません。", 0), 0u);
+  EXPECT_EQ(hp->messages()[0].text_utf8.rfind("セーブデータが壊れているため読み込めません。", 0),
+            0u);
   EXPECT_NE(err.find("save0.dat: current floor 3 out of range"), std::string::npos) << err;
   EXPECT_EQ(hero.money, 1234);
 }

@@ -16,6 +16,8 @@ TEST(DayMenu, TheStaminaRule) {
       {0, 4, true},  {0, -1, true},  // a right click
       {0, 5, false}, {0, 6, false}, {0, 7, false}, {0, 8, false},
       {-2, 0, true}, {1, 0, false}, {1, 4, false}, {1, -1, false},
+      // One point does not take the hero through a battle: no hunt, no capture.
+      {1, 1, true},  {1, 2, true},  {1, 3, false}, {1, 7, false}, {2, 1, false}, {2, 2, false},
   };
   for (const TCase& c : cases)
     EXPECT_EQ(staminaRefuses(c.sp, c.choice), c.refused) << c.sp << " " << c.choice;

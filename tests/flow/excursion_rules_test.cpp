@@ -121,6 +121,26 @@ TEST_F(ExcursionRules, WinningInRuinNineMovesTheStoryOnEvenWithItsTreasureOwned)
   }
 }
 
+// After the ending's "このまま店を続ける" the last ruin is still listed; a second win there is a
+// ruin whose treasure is already taken, not the light stone lost (stage 17).
+TEST_F(ExcursionRules, WinningInRuinNineAfterTheEndingStaysAtStageSixteen) {
+  hero.stage = 16;
+  stock.items[19] = 1;
+  TExcursionOutcome o = ruinOutcome(kLastRuin, kBattleWon);
+  EXPECT_EQ(hero.stage, 16);
+  EXPECT_EQ(toUtf8(o.message), "残念ながら遺跡には何も無かった・・・");
+  EXPECT_EQ(o.next, TMainState::kDayMenu);
+  EXPECT_FALSE(o.at_once);
+  EXPECT_TRUE(o.town_music);
+  // Its treasure carried off by a raid meanwhile: found again, and still no stage.
+  stock.items[19] = 0;
+  o = ruinOutcome(kLastRuin, kBattleWon);
+  EXPECT_EQ(toUtf8(o.message), "なんと、宝9を発見した！！");
+  EXPECT_EQ(stock.items[19], 1);
+  EXPECT_EQ(hero.stage, 16);
+  EXPECT_EQ(o.next, TMainState::kDayMenu);
+}
+
 TEST_F(ExcursionRules, TheKindMetOnAGround) {
   capture_table[0].first_kind = capture_table[0].last_kind = 3;
   for (int i = 0; i < 20; ++i) EXPECT_EQ(captureKind(0), 3);

@@ -19,7 +19,7 @@ TEST(DayTotals, MoneyReputationAndAngerAreHeldToTheirBounds) {
   const TCase cases[] = {
       {9990, 50, 495, 10, 3, -5, 9999, 500, 0},
       {100, -10, 2, -3, 10, 3, 90, 0, 13},
-      {5, -10, 0, 0, 0, 0, -5, 0, 0},  // a turned-away thief can leave the money short
+      {5, -10, 0, 0, 0, 0, 0, 0, 0},  // a turned-away thief takes what there is, no more
       {INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, 9999, 500, INT32_MAX},
   };
   for (const TCase& c : cases) {

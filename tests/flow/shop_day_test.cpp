@@ -13,7 +13,6 @@ class ShopDayTest : public TownTest {
  protected:
   void SetUp() override {
     TownTest::SetUp();
-    roomOf(dungeon, 0, 0).stairs = 1;  // the entrance has a way on: the shop may open
     hero.money = 200;
     hut.tax = 10;
     ctx.shop_day.services.visitor = [this](int32_t& party) {
@@ -60,16 +59,25 @@ class ShopDayTest : public TownTest {
   int32_t raid_result = 0;
 };
 
-TEST_F(ShopDayTest, ARoomWithoutAWayKeepsTheShopShut) {
-  roomOf(dungeon, 0, 0).stairs = kNone;
+TEST_F(ShopDayTest, ARoomWithoutAWayKeepsTheShopShutAndSaysWhatToDo) {
+  roomOf(dungeon, 0, 1) = roomOf(dungeon, 0, 0);  // a room beside the entrance, joined to nothing
+  roomOf(dungeon, 0, 1).left = 8;
+  roomOf(dungeon, 0, 1).right = 10;
   const THeroStatus before = hero;
   EXPECT_EQ(runDay(TMainState::kOpenShop, {anyClick()}), TMainState::kDayMenu);
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(toUtf8(seen[0].text),
-            "1階の部屋に通路がない部屋があります。\r増改築コマンドで修正して下さい。(Please "
-            "Click!!)");
+            "1階の部屋に通路がない部屋があります。\r増改築で通路（30円）を繋ぐか、その部屋を撤去"
+            "して下さい。(Please Click!!)");
   EXPECT_EQ(hero, before) << "no day and no stamina spent";
   EXPECT_TRUE(raided.empty());
+}
+
+TEST_F(ShopDayTest, TheEntranceAloneOpens) {
+  visits = {{0, 20}, {0, 21}};
+  EXPECT_EQ(runDay(TMainState::kOpenShop, {anyClick()}), TMainState::kStoryCheck);
+  EXPECT_EQ(raided, (std::vector<std::ptrdiff_t>{20, 21}));
+  EXPECT_EQ(hero.day, 1);
 }
 
 TEST_F(ShopDayTest, TwoVisitsOneTurnedAwayThenTheResults) {
@@ -93,9 +101,11 @@ TEST_F(ShopDayTest, TwoVisitsOneTurnedAwayThenTheResults) {
 TEST_F(ShopDayTest, TwoVisitorsTurnedAwayMeanNoRaid) {
   visits = {{1, 0}, {1, 10}};
   hero.reputation = 10;
+  visiting_party = 25;  // yesterday's party
   EXPECT_EQ(runDay(TMainState::kOpenShop, {anyClick()}), TMainState::kStoryCheck);
   EXPECT_TRUE(raided.empty());
   EXPECT_EQ(hero.reputation, 4);
+  EXPECT_EQ(visiting_party, 10) << "a visitor turned away is still the day's visitor";
 }
 
 TEST_F(ShopDayTest, LevelScenesCarryTheGainsAndTheChosenTraining) {
@@ -154,6 +164,19 @@ TEST_F(ShopDayTest, EveryFifthDayEndsTheMonth) {
     if (month) {
       EXPECT_NE(toUtf8(seen[1].text).find("一月の決済"), std::string::npos);
     }
+  }
+}
+
+// The settlement darkens the screen as the day left it: a level scene's last picture stays
+// around the panel and shows, a hundred darker, under its text.
+TEST_F(ShopDayTest, TheMonthDarkensTheScreenAsItStands) {
+  constexpr TColor kLeftBehind{180, 150, 120};
+  base_picture.fill({0, 0, 792, 616}, kLeftBehind);
+  back_picture.fill({0, 0, 792, 616}, kLeftBehind);
+  EXPECT_EQ(runDay(TMainState::kMonthEnd, {anyClick()}), TMainState::kStoryCheck);
+  for (const TPicture* p : {&base_picture, &back_picture}) {
+    EXPECT_EQ(p->pixel(100, 100), kLeftBehind) << "outside the panel";
+    EXPECT_EQ(p->pixel(530, 470), (TColor{80, 50, 20})) << "inside, below the text";
   }
 }
 

@@ -49,6 +49,22 @@ TEST_F(TownScreensTest, WithNoStaminaTheFirstFiveEntriesAreRefused) {
   EXPECT_EQ(hero.sp, 0);
 }
 
+// With one SP the hunt and the capture would start their battle at 0 SP, where no attack is
+// offered: both are refused as if the stamina were out; the other outings still go.
+TEST_F(TownScreensTest, WithOneStaminaTheHuntAndTheCaptureAreRefused) {
+  hero.sp = 1;
+  runFrom(TMainState::kDayMenu, {entry("遺跡に宝探し"), anyClick(), entry("モンスターの捕獲"),
+                                 anyClick(), entry("アイテム屋へ行く"), closeWindow()});
+  ASSERT_EQ(seen.size(), 6u);
+  for (size_t i : {1u, 3u}) {
+    EXPECT_EQ(seen[i].kind, TWaitKind::MessageClick) << i;
+    EXPECT_EQ(seen[i].text, staminaOutText()) << i;
+  }
+  EXPECT_EQ(seen[4].mode, 1) << "the day menu again";
+  EXPECT_NE(seen[5].text, staminaOutText()) << "the trader still lets the hero in";
+  EXPECT_NE(main_state, TMainState::kDayMenu);
+}
+
 TEST_F(TownScreensTest, AVisitCostsOneStaminaAndARefusalShowsTheListAgain) {
   hero.money = 5;
   const std::string first_box = toUtf8(box_table[0].name);

@@ -35,20 +35,14 @@
 namespace {
 
 // Every int32 field of a record, named by its name and its offset in the record.
-struct TIntFields {
-  uint32_t base = 0;
+struct TIntFields : TScalarVisitor {
   std::vector<std::pair<std::string, int32_t*>> fields;
   void scalar(const char* name, uint32_t offset, int32_t& v) {
-    fields.push_back({std::string(name ? name : "element") + "@" + std::to_string(base + offset), &v});
+    fields.push_back(
+        {std::string(name ? name : "element") + "@" + std::to_string(base + offset), &v});
   }
   void scalar(const char*, uint32_t, uint8_t&) {}
   void scalar(const char*, uint32_t, int8_t&) {}
-  void text(const char*, uint32_t, uint32_t, std::string&) {}
-  void unused(uint32_t, uint32_t) {}
-  void beginList(const char*, size_t, const TListForm&) {}
-  void endList() {}
-  void beginRecord(const char*) {}
-  void endRecord() {}
 };
 
 template <class R>
@@ -166,7 +160,8 @@ TEST_F(ValueExtremesTest, EverySaveNumberLoadsHeldOrIsRefusedAndPlaysSafely) {
   int32_t loaded = 0;
   for (auto& [name, value] : fields) {
     const int32_t was = *value;
-    for (int32_t v : {INT32_MIN, INT32_MIN + 1, -kFigureLimit - 1, -1, kFigureLimit + 1, INT32_MAX}) {
+    for (int32_t v :
+         {INT32_MIN, INT32_MIN + 1, -kFigureLimit - 1, -1, kFigureLimit + 1, INT32_MAX}) {
       SCOPED_TRACE(name + " = " + std::to_string(v));
       *value = v;
       const std::vector<uint8_t> image = saveImageOf(records);
@@ -186,7 +181,8 @@ template <class R>
 void tryTableExtremes(R& record, const std::function<void()>& play) {
   for (auto& [name, value] : intFields(record)) {
     const int32_t was = *value;
-    for (int32_t v : {INT32_MIN, -kAmountLimit, -kFigureLimit, kFigureLimit, kAmountLimit, INT32_MAX}) {
+    for (int32_t v :
+         {INT32_MIN, -kAmountLimit, -kFigureLimit, kFigureLimit, kAmountLimit, INT32_MAX}) {
       *value = v;
       if (rangeFault(record)) continue;
       SCOPED_TRACE(name + " = " + std::to_string(v));

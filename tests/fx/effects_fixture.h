@@ -26,9 +26,11 @@ class TEffectsTest : public THeadlessTest {
     headless = startHeadlessGame();
     setHandlers(clickCounter());
     // Every present of an effect is followed by a wait, so the frame on the window at each
-    // sleep is the one just shown; a sleep with no new present adds nothing.
+    // sleep is the one just shown; a sleep with no new present adds nothing. Looking at the
+    // window draws a frame that headless play put off.
     headless->setSleepHook([this](uint32_t) {
       ++sleeps;
+      headless->lastFrame();
       if (headless->presentCount() != recorded_presents) keepLastFrame();
       if (on_sleep) on_sleep(sleeps);
     });
@@ -41,6 +43,7 @@ class TEffectsTest : public THeadlessTest {
 
   // The frame shown last, after the effect returned.
   void finish() {
+    headless->lastFrame();
     if (headless->presentCount() != recorded_presents) keepLastFrame();
   }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "draw_test_support.h"
 #include "gfx/effects.h"
 
@@ -76,3 +79,46 @@ TEST(Mirror, ReversesRowsOrRowOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+// The colour shift as one table look-up a channel: the vector form must match it everywhere.
+void colorShiftByTable(TPicture& picture, TRect rect, TColor amount, bool add, bool skip_white) {
+  rect.right = std::min(rect.right, picture.width());
+  rect.bottom = std::min(rect.bottom, picture.height());
+  const auto shifted = [add](int32_t v, int32_t a) {
+    return static_cast<uint8_t>(std::clamp(add ? v + a : v - a, 0, 255));
+  };
+  for (int32_t y = rect.top; y < rect.bottom; ++y)
+    for (int32_t x = rect.left; x < rect.right; ++x) {
+      const TColor c = picture.pixel(x, y);
+      if (skip_white && c == kWhite) continue;
+      picture.setPixel(x, y, {shifted(c.r, amount.r), shifted(c.g, amount.g),
+                              shifted(c.b, amount.b)});
+    }
+}
+
+}  // namespace
+
+TEST(ColorShift, MatchesTheChannelTableOnEveryWidthAndAmount) {
+  // Every byte value, pure white pixels among them, on rows long and short, starting anywhere.
+  TPicture source = patternPicture(97, 6, 5);
+  for (int32_t x = 0; x < 97; x += 7) source.setPixel(x, 2, kWhite);
+  for (int32_t x = 0; x < 97; ++x) source.setPixel(x, 4, {static_cast<uint8_t>(x * 3), 255, 0});
+  const std::vector<TColor> amounts = {{0, 0, 0},     {1, 2, 3},      {190, 190, 190},
+                                       {255, 255, 255}, {100, 0, 255}, {25, 200, 7}};
+  const std::vector<TRect> rects = {{0, 0, 97, 6},  {1, 0, 2, 6},   {3, 1, 19, 5},
+                                    {5, 0, 21, 6},  {0, 0, 16, 3},  {2, 2, 200, 90},
+                                    {10, 0, 90, 6}, {96, 0, 97, 6}};
+  for (const TColor a : amounts)
+    for (const TRect r : rects)
+      for (const bool add : {true, false})
+        for (const bool skip_white : {true, false}) {
+          TPicture got = source, want = source;
+          ASSERT_TRUE(bm_colorShift(got, r, a.r, a.g, a.b, add, skip_white));
+          colorShiftByTable(want, r, a, add, skip_white);
+          ASSERT_TRUE(samePixels(got, want))
+              << "amount " << int(a.r) << "," << int(a.g) << "," << int(a.b) << " rect "
+              << r.left << "-" << r.right << " add " << add << " skip white " << skip_white;
+        }
+}

@@ -97,7 +97,8 @@ TEST(HeadlessPlatform, KeepsWindowFrameAndMessageBoxes) {
   std::vector<uint8_t> frame(4 * 2 * 3);
   for (size_t i = 0; i < frame.size(); ++i) frame[i] = static_cast<uint8_t>(i);
   p.present(frame.data(), 4, 2);
-  frame[0] = 99;  // the backend keeps its own copy
+  frameRowsWillChange(frame.data(), 0, 1);  // a writer tells the watch first
+  frame[0] = 99;
   p.present(nullptr, 4, 2);
   EXPECT_EQ(p.lastFrame()[0], 0);
   EXPECT_EQ(p.lastFrame()[23], 23);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,98 @@ TEST(MessageBoxLayout, BoxFitsItsTextAndShowsItAboveTheButton) {
     EXPECT_EQ(stray, 0);
   }
   EXPECT_NE(paintMessageBox(l, true), paintMessageBox(l, false));
+}
+
+// The plain greedy rule, one measure per prefix: what the wrapping must give, however it
+// gets there.
+std::vector<std::string> greedyLines(const std::string& line, int32_t max_w) {
+  std::vector<std::string> out;
+  std::string rest = line;
+  auto cont = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; };
+  while (widthOf(rest) > max_w) {
+    size_t fit = 0, space = std::string::npos;
+    for (size_t end = 1; end <= rest.size(); ++end) {
+      if (end < rest.size() && cont(rest[end])) continue;
+      if (widthOf(rest.substr(0, end)) > max_w) break;
+      fit = end;
+      if (rest[end - 1] == ' ') space = end;
+    }
+    if (fit == 0) {
+      fit = 1;
+      while (fit < rest.size() && cont(rest[fit])) ++fit;
+    } else if (space != std::string::npos && space < rest.size()) {
+      fit = space;
+    }
+    std::string head = rest.substr(0, fit);
+    while (!head.empty() && head.back() == ' ') head.pop_back();
+    out.push_back(head);
+    rest.erase(0, fit);
+    if (rest.empty()) return out;
+  }
+  out.push_back(rest);
+  return out;
+}
+
+TEST(MessageBoxLayout, WrapsAsTheGreedyRuleDoesForMixedText) {
+  const std::vector<std::string> pieces = {
+      "ファイル",       "の", " ", "W", "i", "l", "ロード", "。", "  ", "が",
+      "data\\pic3.dat", "ｱ",  "："};
+  uint32_t state = 12345;
+  for (int round = 0; round < 24; ++round) {
+    std::string text;
+    const int n = 5 + round * 3;
+    for (int i = 0; i < n; ++i) {
+      state = state * 1103515245u + 12345u;
+      text += pieces[(state >> 16) % pieces.size()];
+    }
+    for (const int32_t limit : {9, 60, 200, 640}) {
+      SCOPED_TRACE(text + " within " + std::to_string(limit));
+      const std::vector<std::string> want = greedyLines(text, limit);
+      const std::vector<std::string> got = layoutMessageBox(text, "", limit).lines;
+      if (want.size() <= 8) {
+        EXPECT_EQ(got, want);
+      } else {  // one line of text keeps 8 lines of the box, the last cut with "…"
+        ASSERT_EQ(got.size(), 8u);
+        EXPECT_TRUE(std::equal(want.begin(), want.begin() + 7, got.begin()));
+        EXPECT_EQ(got[7].substr(got[7].size() - std::string("…").size()), "…");
+      }
+    }
+  }
+}
+
+// A scene error can quote a 100,000-character line: each line of the text keeps a few lines of
+// the box, cut with an ellipsis, so the reason after it still shows; the box fits the screen.
+TEST(MessageBoxLayout, TextBeyondWhatTheScreenShowsIsCutWithAnEllipsis) {
+  std::string operand;
+  for (int i = 0; i < 100000; ++i) operand += static_cast<char>('a' + i % 26);
+  const std::string text = "ＡＤＶファイルの命令に誤りがあります。\r\n3行目：@font " + operand +
+                           "\r\n文字の大きさは1～200です";
+  const TMessageBoxLayout l = layoutMessageBox(text, "ヴェルモア v1.1", 640, 700);
+  EXPECT_TRUE(l.cut);
+  EXPECT_LE(l.height, 700);
+  ASSERT_EQ(l.lines.size(), 10u);
+  EXPECT_EQ(l.lines[0], "ＡＤＶファイルの命令に誤りがあります。");
+  const std::string ellipsis = "…";
+  EXPECT_EQ(l.lines[8].substr(l.lines[8].size() - ellipsis.size()), ellipsis);
+  EXPECT_EQ(l.lines[9], "文字の大きさは1～200です");
+  for (const std::string& line : l.lines) EXPECT_LE(widthOf(line), 640) << line;
+
+  // Many short lines: cut at the bottom of the room, the last one shown ending in "…".
+  std::string many;
+  for (int i = 0; i < 5000; ++i) many += "行\r";
+  const TMessageBoxLayout tall = layoutMessageBox(many, "", 640, 700);
+  EXPECT_TRUE(tall.cut);
+  EXPECT_LE(tall.height, 700);
+  EXPECT_GT(tall.height, 600);  // the room is used
+  EXPECT_EQ(tall.lines.back(), "行…");
+
+  // What fits is not cut, and one line is kept even in the smallest room.
+  const TMessageBoxLayout whole = layoutMessageBox("一\r二\r三", "", 640, 700);
+  EXPECT_FALSE(whole.cut);
+  EXPECT_EQ(whole.lines, (std::vector<std::string>{"一", "二", "三"}));
+  const TMessageBoxLayout tiny = layoutMessageBox("一\r二\r三", "", 640, 1);
+  EXPECT_TRUE(tiny.cut);
+  EXPECT_EQ(tiny.lines, std::vector<std::string>{"一…"});
 }
 
 }  // namespace

@@ -128,6 +128,59 @@ TEST_F(RaidRunTest, AnEntranceWithOnlyStairsGoesOnOrTurnsRound) {
   EXPECT_EQ(day_reputation_change, -5);
 }
 
+// A new game's dungeon, the entrance alone, opens: every party walks in, finds nothing and goes
+// back out on its feet, and is settled as a party that came back.
+TEST_F(RaidRunTest, TheEntranceAloneSendsEveryPartyBackOutOnItsFeet) {
+  newGame();  // the entrance alone, with no corridor and no stairs
+  hero.reputation = 250;  // a fee of 52 a visitor
+  struct TCase {
+    int32_t id;
+    uint8_t kind;
+    int32_t reputation, anger;  // the party's 獲得評価 and 魔王の怒り
+  } cases[] = {
+      {0, kVisitorThief, -18, 12},
+      {10, kVisitorMonster, -18, -12},
+      {20, kVisitorAdventurer, 18, 12},
+      {30, kVisitorGuest, 18, 12},
+  };
+  for (const TCase& c : cases) {
+    for (int32_t v = 1; v <= 3; ++v) {
+      TVisitorData& m = visitor_table[static_cast<size_t>(v)];
+      m = {};
+      m.name = sj("来客") + std::to_string(v);
+      m.kind = c.kind;
+      m.hp = m.hp_max = 20;
+      m.sp = m.sp_max = 5;
+      m.reputation = 6;
+      m.anger = 4;
+      m.money = 30;
+    }
+    party_.id = c.id;
+    party_.members = {1, 2, 3};
+    resetDayTotals();
+    hero.exp = 0;
+    seen.clear();
+    const auto stock_before = stock;
+    const auto dungeon_before = dungeon;
+    clicks(3);
+    ASSERT_EQ(raidRun(party_), kRaidEnded) << c.id;
+    // Two waits: the introduction and the report of a party that came back.
+    EXPECT_EQ(answersLeft(), 1u) << c.id;
+    ASSERT_EQ(seen.size(), 2u) << c.id;
+    const std::string report = toUtf8(seen[1].text);
+    EXPECT_EQ(report.rfind("パーティ：", 0), 0u) << report;
+    EXPECT_NE(report.find("入手したお金：156円"), std::string::npos) << report;
+    EXPECT_NE(report.find("損失アイテム："), std::string::npos) << report;
+    EXPECT_EQ(day_sales, 156) << c.id;
+    EXPECT_EQ(day_reputation_change, c.reputation) << c.id;
+    EXPECT_EQ(day_anger_change, c.anger) << c.id;
+    // Fame won teaches the hero: Round(18 x 110 / 41) = 48.
+    EXPECT_EQ(hero.exp, c.reputation > 0 ? 48 : 0) << c.id;
+    EXPECT_EQ(stock, stock_before) << c.id;
+    EXPECT_EQ(dungeon, dungeon_before) << c.id;
+  }
+}
+
 TEST_F(RaidRunTest, AWindowClosedMidRaidKeepsNothingHalfSettled) {
   // Closed at the report, after the totals were worked out: none of it stays.
   seedRandom(7);

@@ -37,6 +37,7 @@ struct TAnswer {
   int32_t target = 0;
   TMouseButton button = TMouseButton::Left;
   std::string label_utf8;  // Label: clicks scene pages away until an entry of this label shows
+  bool moves_first = false;  // the pointer moves onto the point before the click, as a hand does
 };
 inline TAnswer clickAt(int32_t x, int32_t y, TMouseButton b = TMouseButton::Left) {
   return {TAnswer::Kind::Click, x, y, 0, b};
@@ -46,6 +47,13 @@ inline TAnswer rightClick() { return clickAt(400, 300, TMouseButton::Right); }
 inline TAnswer pick(int32_t target) { return {TAnswer::Kind::Target, 0, 0, target}; }
 inline TAnswer entry(const std::string& label_utf8) {
   return {TAnswer::Kind::Label, 0, 0, 0, TMouseButton::Left, label_utf8};
+}
+// The same, with the pointer moved onto the entry first (a map pick takes only what its hover
+// has accepted).
+inline TAnswer pointAt(const std::string& label_utf8) {
+  TAnswer a = entry(label_utf8);
+  a.moves_first = true;
+  return a;
 }
 // Clicks scene pages away until a message waits, then clicks it; scenes may grow.
 inline TAnswer message() {
@@ -135,8 +143,17 @@ class TownTest : public ::testing::Test {
             y = (t.rect.top + t.rect.bottom) / 2;
           }
       }
+      if (a.moves_first) pushMove(x, y);
       pushClick(x, y, a.button);
     });
+  }
+  void pushMove(int32_t x, int32_t y) {
+    hp->setPointer(x, y);
+    TPlatformEvent ev;
+    ev.kind = TPlatformEvent::Kind::MouseMove;
+    ev.x = x;
+    ev.y = y;
+    hp->pushEvent(ev);
   }
   void pushClick(int32_t x, int32_t y, TMouseButton button) {
     hp->setPointer(x, y);

@@ -207,6 +207,32 @@ TEST_F(AutoplayTest, RefusesAGameFolderWithoutData) {
   EXPECT_NE(readAll(out).find("no data folder"), std::string::npos) << readAll(out);
 }
 
+// A runner that reports undefined behaviour: the report is passed on, and the run fails though
+// the game itself went on to its end.
+TEST_F(AutoplayTest, ARunnersSanitizerReportIsShownAndFailsTheRun) {
+  const std::string runner = tmp.write(
+      "reporting-runner.sh",
+      std::string("#!/bin/sh\n") +
+          "echo 'src/raid/raid_results.cpp:113:5: runtime error: signed integer overflow' >&2\n" +
+          "echo 'SUMMARY: UndefinedBehaviorSanitizer: undefined-behavior' >&2\n" + "exec '" +
+          VELMOR_RUN_BIN + "' \"$@\"\n");
+  std::filesystem::permissions(runner, std::filesystem::perms::owner_all);
+  const std::string out = tmp.file("report.txt");
+  const std::string cmd = "'" + std::string(VELMOR_AUTOPLAY_BIN) +
+                          "' --strategy idle --seeds 7 --max-days 1 --game-dir '" + tmp.path() +
+                          "' --runner '" + runner + "' --csv '" + tmp.file("idle.csv") + "' > '" +
+                          out + "' 2>&1";
+  EXPECT_EQ(exitCode(cmd), 3) << cmd;
+  const std::string said = readAll(out);
+  EXPECT_NE(said.find("raid_results.cpp:113:5: runtime error: signed integer overflow\n"),
+            std::string::npos)
+      << said;
+  EXPECT_NE(said.find("velmor-autoplay: seed 7: 1 sanitizer report(s) from the runner"),
+            std::string::npos)
+      << said;
+  EXPECT_NE(readAll(tmp.file("idle.csv")).find("runner_failed"), std::string::npos);
+}
+
 TEST(AutoplayPlot, OnePolylinePerGameAndSeriesInAWellFormedSvg) {
   std::vector<TPlottedGame> games(3);
   for (size_t g = 0; g < games.size(); ++g) {

@@ -136,7 +136,7 @@ TEST(DungeonTool, ChecksAndRebuildsTheGrid) {
        {"floor 0: 1 cells differ from what the rooms give: (5,0)",
         "floor 1: the grid is the one the rooms give", "floor 2: 26 cells differ",
         "floor 2 room 3: no corridor and no stairs",
-        "the game says: 3階の部屋に通路がない部屋があります。\n増改築コマンドで"})
+        "the game says: 3階の部屋に通路がない部屋があります。\n増改築で通路（30円）"})
     EXPECT_NE(r.out.find(part), std::string::npos) << part << "\n" << r.out;
 
   r = run("rebuild " + quoted + " -o '" + dir.file("fixed.dat") + "'");

@@ -147,6 +147,12 @@ class TGameRun {
     runner_.send("close");
     runner_.finish();
     end_.how = how;
+    if (!runner_.problem().empty()) {
+      // A game that hides a sanitizer report or a crash is no game result.
+      for (const std::string& line : runner_.sanitizerLines()) std::cerr << line << "\n";
+      std::cerr << "velmor-autoplay: seed " << end_.seed << ": " << runner_.problem() << "\n";
+      end_.how = "runner_failed";
+    }
     end_.day = last_.valid() ? last_.hero("day") : 0;
     if (how == "stuck" && last_.valid()) end_.state = last_.stateName();
     return end_;

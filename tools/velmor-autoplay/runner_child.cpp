@@ -5,8 +5,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstring>
+#include <filesystem>
+
+#include "child-reports/sanitizer_report.h"
+
 TRunnerChild::~TRunnerChild() {
   if (pid_ > 0) finish();
+  if (stderr_file_ >= 0) ::close(stderr_file_);
 }
 
 bool TRunnerChild::start(const std::string& runner_bin, const std::string& game_dir,
@@ -20,13 +26,13 @@ bool TRunnerChild::start(const std::string& runner_bin, const std::string& game_
     ::close(to_child[1]);
     return false;
   }
+  openStderrFile();
   pid_ = ::fork();
   if (pid_ < 0) return false;
   if (pid_ == 0) {
     ::dup2(to_child[0], 0);
     ::dup2(from_child[1], 1);
-    const int null = ::open("/dev/null", O_WRONLY);
-    if (null >= 0) ::dup2(null, 2);
+    if (stderr_file_ >= 0) ::dup2(stderr_file_, 2);
     ::close(to_child[1]);
     ::close(from_child[0]);
     if (!work_folder.empty() && ::chdir(work_folder.c_str()) != 0) ::_exit(127);
@@ -68,5 +74,27 @@ int TRunnerChild::finish() {
   const pid_t pid = pid_;
   pid_ = -1;
   if (pid <= 0 || ::waitpid(pid, &status, 0) != pid) return -1;
+  scanStderrFile();
+  if (WIFSIGNALED(status))
+    problem_ = "the runner was killed by signal " + std::to_string(WTERMSIG(status)) + " (" +
+               strsignal(WTERMSIG(status)) + ")";
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+void TRunnerChild::openStderrFile() {
+  // Unlinked at once: it lives as long as the descriptor, and nothing is left behind.
+  std::string name = (std::filesystem::temp_directory_path() / "velmor-autoplay-XXXXXX").string();
+  stderr_file_ = ::mkostemp(name.data(), O_CLOEXEC);
+  if (stderr_file_ >= 0) ::unlink(name.c_str());
+}
+
+void TRunnerChild::scanStderrFile() {
+  if (stderr_file_ < 0) return;
+  TSanitizerReport report;
+  if (::lseek(stderr_file_, 0, SEEK_SET) == 0) report.feedAll(stderr_file_);
+  ::close(stderr_file_);
+  stderr_file_ = -1;
+  sanitizer_lines_ = report.lines();
+  if (report.found())
+    problem_ = std::to_string(report.reports()) + " sanitizer report(s) from the runner";
 }

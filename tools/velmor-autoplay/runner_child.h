@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <ostream>
 #include <string>
+#include <vector>
 
 class TRunnerChild {
  public:
@@ -14,7 +15,8 @@ class TRunnerChild {
   TRunnerChild(const TRunnerChild&) = delete;
   TRunnerChild& operator=(const TRunnerChild&) = delete;
 
-  // Starts `runner_bin` on game folder `game_dir`; its standard error is dropped. A non-empty
+  // Starts `runner_bin` on game folder `game_dir`; its standard error is kept aside and read
+  // for sanitizer reports when it ends (see problem()). A non-empty
   // `work_folder` is the folder it starts in, where it writes the relative files of its script;
   // the two paths must then be absolute.
   bool start(const std::string& runner_bin, const std::string& game_dir,
@@ -26,10 +28,20 @@ class TRunnerChild {
   bool readLine(std::string& line);
   // Closes its input and waits for it; its exit code, -1 when it did not exit.
   int finish();
+  // After finish: what went wrong beyond the game (a sanitizer report, a crash), else empty;
+  // the report's lines are in sanitizerLines().
+  const std::string& problem() const { return problem_; }
+  const std::vector<std::string>& sanitizerLines() const { return sanitizer_lines_; }
 
  private:
   pid_t pid_ = -1;
   FILE* in_ = nullptr;
   FILE* out_ = nullptr;
   std::ostream* echo_ = nullptr;
+  int stderr_file_ = -1;
+  std::string problem_;
+  std::vector<std::string> sanitizer_lines_;
+
+  void openStderrFile();
+  void scanStderrFile();
 };

@@ -24,6 +24,7 @@
 #include "state/table_ranges.h"
 #include "text/cp932.h"
 #include "velmor-fuzz/fuzz_inputs.h"
+#include "velmor-fuzz/fuzz_scene_runs.h"
 #include "velmor-pack/pack_tool.h"
 #include "velmor-run/script_command.h"
 
@@ -69,6 +70,7 @@ class TCampaign {
   void packs();
   void tables();
   void scenes();
+  void scenePlays();
   void saves();
   void scripts();
   void fileKinds();
@@ -192,6 +194,20 @@ void TCampaign::scenes() {
         fail("scene", i, "decompiled and compiled again, the text differs");
     }
     count(decompiled && !lines.empty());
+  }
+  scenePlays();
+}
+
+// Every few cases a damaged scene is played, which costs far more than decoding one.
+void TCampaign::scenePlays() {
+  TScenePlayer player(file("scenes"));
+  const std::vector<uint8_t> good = TScenePlayer::goodScene();
+  const std::string labels[] = {sj("場面"), "", sj("無い場面")};
+  for (uint64_t i = 0; i < cases_ / 32 + 1; ++i) {
+    const std::vector<uint8_t> bytes = in_.oneIn(8) ? good : in_.damage(good, good.size() + 64);
+    const std::string problem = player.play(bytes, labels[in_.below(std::size(labels))]);
+    if (!problem.empty()) fail("scene run", i, problem);
+    count(problem.empty());
   }
 }
 

@@ -1,8 +1,9 @@
 // velmor-fuzz: a long seeded fuzzing run of every loader.
 //   velmor-fuzz [--seed N] [--cases N] [--dir FOLDER]
+//   velmor-fuzz saves ... SAVE...   mutated real saves played in the runner (save_campaign_main.h)
 // Cases are per loader; the scratch folder (a new one under the temporary folder by default)
-// is removed at the end. Exit code 1 when any case failed; each failure names its seed.
-#include <fcntl.h>
+// is removed at the end. Exit code 1 when any case failed (each failure names its seed), when
+// a sanitizer reported anything (its report is passed on) or when the campaign crashed.
 #include <unistd.h>
 
 #include <cstdio>
@@ -10,11 +11,14 @@
 #include <filesystem>
 #include <string>
 
+#include "child-reports/watched_child.h"
 #include "platform/files.h"
 #include "velmor-fuzz/fuzz_loaders.h"
+#include "velmor-fuzz/save_campaign_main.h"
 
 int main(int argc, char** argv) {
   ignoreFileSizeSignal();  // a file-size limit fails a write, never the process
+  if (argc > 1 && std::string(argv[1]) == "saves") return saveCampaignCommand(argc, argv);
   uint64_t seed = 1, cases = 1000000;
   std::string dir;
   for (int i = 1; i < argc; ++i) {
@@ -39,16 +43,18 @@ int main(int argc, char** argv) {
     if (::mkdtemp(tmpl.data()) == nullptr) return 1;
     dir = tmpl;
   }
-  // The loaders say on stderr why they refuse each case; millions of those lines say nothing.
-  const int saved_stderr = ::dup(2);
-  const int null_fd = ::open("/dev/null", O_WRONLY);
-  if (null_fd >= 0) ::dup2(null_fd, 2);
-  const TFuzzReport r = fuzzLoaders(seed, cases, dir);
-  if (saved_stderr >= 0) ::dup2(saved_stderr, 2);
+  // The loaders say on stderr why they refuse each case; millions of those lines say nothing,
+  // but a sanitizer report among them is a failure: the campaign runs in a watched child.
+  const int code = runWatched("velmor-fuzz", [&](int real_stderr) {
+    const TFuzzReport r = fuzzLoaders(seed, cases, dir);
+    ::dup2(real_stderr, 2);
+    for (const std::string& f : r.failures) std::fprintf(stderr, "%s\n", f.c_str());
+    std::printf("%llu cases, %llu accepted, %zu failed (seed %llu)\n",
+                static_cast<unsigned long long>(r.cases),
+                static_cast<unsigned long long>(r.accepted), r.failures.size(),
+                static_cast<unsigned long long>(seed));
+    return r.failures.empty() ? 0 : 1;
+  });
   if (own) std::filesystem::remove_all(dir);
-  for (const std::string& f : r.failures) std::fprintf(stderr, "%s\n", f.c_str());
-  std::printf("%llu cases, %llu accepted, %zu failed (seed %llu)\n",
-              static_cast<unsigned long long>(r.cases), static_cast<unsigned long long>(r.accepted),
-              r.failures.size(), static_cast<unsigned long long>(seed));
-  return r.failures.empty() ? 0 : 1;
+  return code;
 }

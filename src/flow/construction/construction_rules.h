@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-inline constexpr int32_t kCorridorPrice = 30;
+#include "dungeon/corridor_check.h"  // kCorridorPrice
+
 inline constexpr int32_t kStairsPrice = 300;
 inline constexpr int32_t kMaxInStore = 9;
 inline constexpr size_t kOrders = 5;

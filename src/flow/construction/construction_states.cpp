@@ -264,13 +264,12 @@ TStep stateCorridorFirst(TFlowContext&) {
   if (!waitMapPick(corridorFirstPrompt(), kModePickCorridorRoom, cell)) return goTo(self);
   if (afterMapPick(cell, self) != self) return goTo(S::kConstructionMenu);
   const int32_t room = roomAtCell(cell);
+  // A room without a free side stays picked, so the next pick refuses it without a word.
+  corridor_room = room;
   if (const std::string refusal = linkFirstRefusal(room); !refusal.empty()) {
-    // The refused room is not kept as the first room: the pick starts afresh.
-    corridor_room = -1;
     panelD(refusal);
     return goTo(self);
   }
-  corridor_room = room;
   showBase();
   highlightRoom(back_picture, base_picture, cell);
   base_picture.copyRect(kWholeScreen, back_picture, kWholeScreen);
@@ -310,13 +309,14 @@ TStep stateDismantlePick(TFlowContext&) {
 
 TStep stateRemovalMenu(TFlowContext&) {
   constexpr S self = S::kRemovalMenu;
-  std::vector<std::string> labels = removalLabels();
+  // All six labels show; a side without a corridor is only disabled.
+  showMenu(removalLabels(), 5);
+  std::vector<std::string> enabled = removalLabels();
   const TRoom& room = currentRoom(room_index);
   for (int32_t d = 0; d < kSides; ++d)
-    if (room.links[static_cast<size_t>(d)] == -1) labels[static_cast<size_t>(d)].clear();
-  showMenu(labels, 5);
+    if (room.links[static_cast<size_t>(d)] == -1) enabled[static_cast<size_t>(d)].clear();
   int32_t choice = -1;
-  if (!waitMenu(labels, 5, kModeRoomRemovalMenu, choice)) return goTo(self);
+  if (!waitMenu(enabled, 5, kModeRoomRemovalMenu, choice)) return goTo(self);
   if (choice >= 0 && choice < kSides) {
     removeCorridor(room_index, choice);
     redrawMap();

@@ -14,7 +14,7 @@ const std::vector<std::string>& dayMenuLines();
 std::string staminaOutText();
 
 // The stamina rule: with no SP left the first five activities (and a right click, -1) are
-// refused.
+// refused; with one SP the treasure hunt and the capture too.
 bool staminaRefuses(int32_t sp, int32_t choice);
 
 // Where a day-menu choice leads: the state of the activity, or the day menu itself (10) for a

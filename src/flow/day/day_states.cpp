@@ -45,7 +45,12 @@ const std::vector<std::string>& dayMenuLines() {
 
 std::string staminaOutText() { return sj("＞ロスカル\rおいおい、スタミナ切れだ・・・"); }
 
-bool staminaRefuses(int32_t sp, int32_t choice) { return sp <= 0 && choice <= 4; }
+bool staminaRefuses(int32_t sp, int32_t choice) {
+  // The hunt and the capture spend their point on the way: with one left, the battle would
+  // start without the stamina that every attack needs.
+  constexpr int32_t kHunt = 1, kCapture = 2;
+  return (sp <= 0 && choice <= 4) || (sp <= 1 && (choice == kHunt || choice == kCapture));
+}
 
 TMainState dayMenuNextState(int32_t choice) {
   switch (choice) {

@@ -54,7 +54,9 @@ TExcursionOutcome ruinOutcome(int32_t ruin, THeroBattleResult result) {
     out.message = foundText(t);
     stock.items[static_cast<size_t>(t)] = 1;
   }
-  if (ruin == kLastRuin) {
+  // Only the battle that the story waits for moves it on: after the ending, the last ruin is
+  // one whose treasure is already taken, and a second win must not count as the stone lost.
+  if (ruin == kLastRuin && hero.stage == kRuinStage[kLastRuin]) {
     ++hero.stage;
     out.next = TMainState::kStoryCheck;
     out.at_once = true;

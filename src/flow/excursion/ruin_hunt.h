@@ -12,7 +12,7 @@
 std::string ruinRefusal(int32_t ruin);
 
 // Applies a battle's result in ruin r: a won battle finds the ruin's treasure unless it is
-// already in use, and in ruin 9 moves the story on (to the story check, at once).
+// already in use, and in ruin 9 at stage 15 moves the story on (to the story check, at once).
 TExcursionOutcome ruinOutcome(int32_t ruin, THeroBattleResult result);
 
 // The texts of the outcomes (CP932).

@@ -17,7 +17,9 @@ constexpr int64_t kReputationCap = 500;
 
 void applyDayTotals() {
   addMoney(day_sales);
-  hero.money = std::min(hero.money, kMoneyCap);
+  // A day can cost more than the purse holds (a thief turned away, a lost thief's loot), but
+  // only a failed month may leave the money below zero: that is what ends the game.
+  hero.money = std::clamp(hero.money, 0, kMoneyCap);
   hero.anger = clampToInt32(std::max<int64_t>(0, int64_t{hero.anger} + day_anger_change));
   hero.reputation = clampToInt32(
       std::clamp<int64_t>(int64_t{hero.reputation} + day_reputation_change, 0, kReputationCap));

@@ -122,8 +122,8 @@ TStep stateNextVisitor(TFlowContext& ctx) {
   int32_t party = -1;
   const int32_t r = c.services.visitor(party);
   if (r < 0 || !running) return putBackOpenedDay(c, TMainState::kNextVisitor);
+  visiting_party = party;  // a visitor turned away at the door was still the day's visitor
   if (r == 1) return goToAtOnce(TMainState::kNextVisitor);
-  visiting_party = party;
   return goTo(TMainState::kRaid);
 }
 
@@ -173,11 +173,8 @@ TStep stateDayEnd(TFlowContext& ctx) {
 TStep stateMonthEnd(TFlowContext& ctx) {
   TShopDayContext& c = ctx.shop_day;
   keepOpenedDay(c);
-  // The settlement is shown on the town's screen whatever the level scenes left behind.
-  drawMenuBackground(base_picture, 0, 0, kTownFrame);
-  back_picture.copyRect({0, 0, kClientWidth, kClientHeight}, base_picture,
-                        {0, 0, kClientWidth, kClientHeight});
-
+  // The settlement darkens the screen as the day left it (the results' background, or the
+  // picture of the last level scene) and fades in over it.
   const TMonthCharges charges = monthCharges();
   const std::string text = monthText(charges, hero.money);
   payMonth(charges);

@@ -1,6 +1,8 @@
 #include "platform/backends/headless/headless_platform.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/close_signals.h"
 #include "platform/instance_lock.h"
@@ -12,12 +14,21 @@ bool THeadlessPlatform::createWindow(const std::string& caption_utf8, int32_t le
   top_ = top;
   frame_w_ = client_w;
   frame_h_ = client_h;
+  unwatchFrame(this);
+  source_ = nullptr;
   frame_.assign(static_cast<size_t>(client_w) * client_h * 3, 0);
   window_open_ = true;
   return true;
 }
 
 bool THeadlessPlatform::pollEvent(TPlatformEvent& ev) {
+  if (!nextEvent(ev)) return false;
+  // A handler may look at the window or the pictures: what was put off is drawn first.
+  drawPendingFrame();
+  return true;
+}
+
+bool THeadlessPlatform::nextEvent(TPlatformEvent& ev) {
   if (takeCloseSignal()) {
     ev = {};
     ev.kind = TPlatformEvent::Kind::Close;
@@ -41,10 +52,61 @@ bool THeadlessPlatform::pollEvent(TPlatformEvent& ev) {
 
 void THeadlessPlatform::present(const uint8_t* rgb, int32_t w, int32_t h) {
   if (rgb == nullptr || w <= 0 || h <= 0) return;
+  ++present_count_;
+  if (!keep_frames_) {
+    frame_w_ = w;
+    frame_h_ = h;
+    return;
+  }
+  // The frame before is gone from the window: nothing of it needs saving any more.
   frame_w_ = w;
   frame_h_ = h;
-  if (keep_frames_) frame_.assign(rgb, rgb + static_cast<size_t>(w) * h * 3);
-  ++present_count_;
+  frame_.resize(static_cast<size_t>(w) * h * 3);
+  saved_from_.assign(static_cast<size_t>(h), 0);
+  saved_to_.assign(static_cast<size_t>(h), 0);
+  rows_saved_ = 0;
+  source_ = rgb;
+  watchFrame(rgb, this);
+}
+
+void THeadlessPlatform::saveSpan(int32_t row, size_t first, size_t last) {
+  if (source_ == nullptr || row < 0 || row >= frame_h_) return;
+  const size_t stride = static_cast<size_t>(frame_w_) * 3;
+  last = std::min(last, stride);
+  if (first >= last) return;
+  const auto y = static_cast<size_t>(row);
+  size_t& from = saved_from_[y];
+  size_t& to = saved_to_[y];
+  if (from == 0 && to == stride) return;  // the whole row is kept already
+  uint8_t* kept = frame_.data() + y * stride;
+  const uint8_t* shown = source_ + y * stride;
+  if (from == to) {
+    std::memcpy(kept + first, shown + first, last - first);
+    from = first;
+    to = last;
+  } else {
+    // Grown to cover both runs: the bytes between them are still as they were presented.
+    if (first < from) std::memcpy(kept + first, shown + first, from - first);
+    if (last > to) std::memcpy(kept + to, shown + to, last - to);
+    from = std::min(from, first);
+    to = std::max(to, last);
+  }
+  if (from == 0 && to == stride) rowComplete();
+}
+
+void THeadlessPlatform::saveRows(int32_t first, int32_t last) {
+  if (source_ == nullptr) return;
+  first = std::max(first, 0);
+  last = std::min(last, frame_h_);
+  const size_t stride = static_cast<size_t>(frame_w_) * 3;
+  for (int32_t y = first; y < last && source_ != nullptr; ++y)
+    saveSpan(y, 0, stride);
+}
+
+void THeadlessPlatform::rowComplete() {
+  if (++rows_saved_ < frame_h_) return;
+  source_ = nullptr;
+  unwatchFrame(this);
 }
 
 void THeadlessPlatform::messageBox(const std::string& text_utf8, const std::string& caption_utf8) {

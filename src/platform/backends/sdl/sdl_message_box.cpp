@@ -15,6 +15,8 @@ namespace {
 constexpr Uint32 kWaitMs = 250;
 // Longer lines wrap: a long path stays readable and the box stays on the screen.
 constexpr int kMaxTextWidth = 640;
+// Room left for the window manager's title bar and borders; a box is never lower than this.
+constexpr int kFrameAllowance = 48, kMinBoxHeight = 200;
 
 bool isInput(Uint32 type) {
   switch (type) {
@@ -117,7 +119,10 @@ bool TBoxWindow::open(const std::string& text, const std::string& caption, SDL_W
   const int display = owner != nullptr ? std::max(0, SDL_GetWindowDisplayIndex(owner)) : 0;
   SDL_Rect usable{0, 0, 1024, 768};
   SDL_GetDisplayUsableBounds(display, &usable);
-  layout_ = layoutMessageBox(text, caption, std::min(kMaxTextWidth, usable.w * 3 / 4));
+  // Text beyond the screen's height is cut: a box taller than the screen could not be read,
+  // and one taller than the renderer's largest texture would not show at all.
+  layout_ = layoutMessageBox(text, caption, std::min(kMaxTextWidth, usable.w * 3 / 4),
+                             std::max(kMinBoxHeight, usable.h - kFrameAllowance));
   const int w = layout_.width, h = layout_.height;
   up_ = paintMessageBox(layout_, false);
   held_ = paintMessageBox(layout_, true);

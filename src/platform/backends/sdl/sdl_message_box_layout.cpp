@@ -1,6 +1,7 @@
 #include "platform/backends/sdl/sdl_message_box_layout.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "platform/fonts.h"
 
@@ -12,6 +13,8 @@ constexpr int32_t kStripPad = 11;
 constexpr int32_t kLineGap = 3;
 constexpr int32_t kButtonMinW = 88, kButtonH = 26, kButtonPadX = 16;
 constexpr int32_t kMinWidth = 240;
+// A line of the text wraps onto this many lines of the box at most.
+constexpr size_t kLinesPerParagraph = 8;
 // Room for the window manager's buttons beside the caption.
 constexpr int32_t kCaptionExtra = 110;
 constexpr const char* kButtonLabel = "OK";
@@ -31,32 +34,105 @@ int32_t widthOf(const std::string& text) {
 
 bool continuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
-// Greedy wrapping of one line; a single character wider than the limit still gets a line.
-void wrapInto(const std::string& line, int32_t max_w, std::vector<std::string>& out) {
-  std::string rest = line;
-  while (max_w > 0 && widthOf(rest) > max_w) {
-    size_t fit = 0;  // bytes of `rest` that fit
-    size_t space = std::string::npos;
-    for (size_t end = 1; end <= rest.size(); ++end) {
-      if (end < rest.size() && continuationByte(rest[end])) continue;
-      if (widthOf(rest.substr(0, end)) > max_w) break;
-      fit = end;
-      if (rest[end - 1] == ' ') space = end;
-    }
-    if (fit == 0) {  // not even one character fits: give it a line of its own
-      fit = 1;
-      while (fit < rest.size() && continuationByte(rest[fit])) ++fit;
-    } else if (space != std::string::npos && space < rest.size()) {
-      fit = space;
-    }
-    std::string head = rest.substr(0, fit);
-    while (!head.empty() && head.back() == ' ') head.pop_back();
-    out.push_back(head);
-    rest.erase(0, fit);
-    if (rest.empty()) return;
-  }
-  out.push_back(rest);
+size_t nextChar(const std::string& s, size_t i) {
+  ++i;
+  while (i < s.size() && continuationByte(s[i])) ++i;
+  return i;
 }
+
+size_t previousChar(const std::string& s, size_t i) {
+  --i;
+  while (i > 0 && continuationByte(s[i])) --i;
+  return i;
+}
+
+// Greedy wrapping in time linear in what is shown. Each character's width is measured once,
+// and their sum (kerning is off, so it is close to the real width) picks where a line ends;
+// one or two measures of that line alone then put the end exactly where the real width says.
+class TWrapper {
+ public:
+  TWrapper(int32_t max_w, size_t max_lines, std::vector<std::string>& out)
+      : max_w_(max_w), max_lines_(max_lines), out_(out) {}
+
+  // False once the lines are full and text is left over.
+  bool wrap(const std::string& line) {
+    if (full()) return false;
+    if (max_w_ <= 0 || line.empty()) {
+      out_.push_back(line);
+      return true;
+    }
+    size_t shown = 0;
+    for (size_t from = 0; from < line.size(); ++shown) {
+      if (full()) return false;
+      if (shown == kLinesPerParagraph) {
+        // One huge line (a scene error quoting its operand) must not push the rest away.
+        markCut();
+        return true;
+      }
+      const size_t end = lineEnd(line, from);
+      std::string head = line.substr(from, end - from);
+      if (end < line.size())  // a broken line loses the spaces it was broken at
+        while (!head.empty() && head.back() == ' ') head.pop_back();
+      out_.push_back(std::move(head));
+      from = end;
+    }
+    return true;
+  }
+
+  bool cut() const { return cut_; }
+
+  // The last line shown ends in an ellipsis that still fits.
+  void markCut() {
+    cut_ = true;
+    if (out_.empty()) return;
+    std::string& last = out_.back();
+    const std::string kEllipsis = "…";
+    while (!last.empty() && max_w_ > 0 && widthOf(last + kEllipsis) > max_w_)
+      last.erase(previousChar(last, last.size()));
+    last += kEllipsis;
+  }
+
+ private:
+  bool full() const { return max_lines_ > 0 && out_.size() >= max_lines_; }
+
+  int32_t charWidth(const std::string& line, size_t at, size_t next) {
+    const std::string ch = line.substr(at, next - at);
+    const auto it = widths_.find(ch);
+    if (it != widths_.end()) return it->second;
+    return widths_[ch] = widthOf(ch);
+  }
+
+  bool fits(const std::string& line, size_t from, size_t end) {
+    return widthOf(line.substr(from, end - from)) <= max_w_;
+  }
+
+  // Where the line that starts at `from` ends: after its last fitting space when the text goes
+  // on, else after its last fitting character; at least one character.
+  size_t lineEnd(const std::string& line, size_t from) {
+    size_t end = from;
+    int64_t sum = 0;
+    while (end < line.size()) {
+      const size_t next = nextChar(line, end);
+      sum += charWidth(line, end, next);
+      if (sum > max_w_) break;
+      end = next;
+    }
+    // The sum is a guess; the real width decides.
+    while (end > from && !fits(line, from, end)) end = previousChar(line, end);
+    while (end < line.size() && fits(line, from, nextChar(line, end))) end = nextChar(line, end);
+    if (end == from) return nextChar(line, from);  // not even one character fits
+    if (end == line.size()) return end;
+    for (size_t i = end; i > from; --i)
+      if (line[i - 1] == ' ') return i;
+    return end;
+  }
+
+  int32_t max_w_;
+  size_t max_lines_;
+  std::vector<std::string>& out_;
+  std::unordered_map<std::string, int32_t> widths_;
+  bool cut_ = false;
+};
 
 void fill(std::vector<uint8_t>& rgb, int32_t width, const TBoxRect& r, TRgb c) {
   for (int32_t y = r.y; y < r.y + r.h; ++y) {
@@ -108,14 +184,25 @@ std::vector<std::string> splitMessageLines(const std::string& text_utf8) {
 }
 
 TMessageBoxLayout layoutMessageBox(const std::string& text_utf8, const std::string& caption_utf8,
-                                   int32_t max_text_width) {
+                                   int32_t max_text_width, int32_t max_height) {
   TMessageBoxLayout l;
-  for (const std::string& line : splitMessageLines(text_utf8)) {
-    wrapInto(line, max_text_width, l.lines);
-  }
   int32_t unused = 0, font_h = 0;
   measureText(kMessageBoxFace, kMessageBoxPoints, false, "", unused, font_h);
-  l.line_height = font_h + kLineGap;
+  l.line_height = std::max(1, font_h + kLineGap);
+  // Lines beyond what the screen can hold are never laid out, however long the text.
+  size_t max_lines = 0;
+  if (max_height > 0) {
+    const int32_t room = max_height - (kMarginTop + kTextToStrip + kButtonH + 2 * kStripPad);
+    max_lines = static_cast<size_t>(std::max(1, (room + kLineGap) / l.line_height));
+  }
+  TWrapper wrapper(max_text_width, max_lines, l.lines);
+  for (const std::string& line : splitMessageLines(text_utf8)) {
+    if (!wrapper.wrap(line)) {
+      wrapper.markCut();
+      break;
+    }
+  }
+  l.cut = wrapper.cut();
 
   int32_t text_w = 0;
   for (const std::string& line : l.lines) text_w = std::max(text_w, widthOf(line));

@@ -1,0 +1,24 @@
+#include "platform/frame_watch.h"
+
+const uint8_t* watched_frame = nullptr;
+
+namespace {
+TFrameWatcher* frame_watcher = nullptr;
+}  // namespace
+
+void watchFrame(const uint8_t* pixels, TFrameWatcher* watcher) {
+  watched_frame = watcher != nullptr ? pixels : nullptr;
+  frame_watcher = watched_frame != nullptr ? watcher : nullptr;
+}
+
+void unwatchFrame(const TFrameWatcher* watcher) {
+  if (frame_watcher == watcher) watchFrame(nullptr, nullptr);
+}
+
+void saveWatchedRows(int32_t first, int32_t last) {
+  if (frame_watcher != nullptr) frame_watcher->saveRows(first, last);
+}
+
+void saveWatchedSpan(int32_t row, size_t first, size_t last) {
+  if (frame_watcher != nullptr) frame_watcher->saveSpan(row, first, last);
+}

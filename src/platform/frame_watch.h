@@ -1,0 +1,38 @@
+#pragma once
+// A backend that keeps the presented frame without copying it on every present (the headless
+// one) watches the presented pixels instead: whoever is about to write into them first lets
+// the watcher save the rows it still needs. Pictures call this before every write.
+#include <cstddef>
+#include <cstdint>
+
+// The pixels a watcher holds as the presented frame; null when none is watched.
+extern const uint8_t* watched_frame;
+
+class TFrameWatcher {
+ public:
+  virtual ~TFrameWatcher() = default;
+  // Rows first..last-1 of the watched pixels are about to change.
+  virtual void saveRows(int32_t first, int32_t last) = 0;
+  // Bytes first..last-1 of one row are about to change, and no others of it.
+  virtual void saveSpan(int32_t row, size_t first, size_t last) = 0;
+};
+
+// The watcher of watched_frame; installing null (or another watcher's pixels) ends a watch.
+void watchFrame(const uint8_t* pixels, TFrameWatcher* watcher);
+// The watcher, if it is `watcher`, stops watching.
+void unwatchFrame(const TFrameWatcher* watcher);
+
+void saveWatchedRows(int32_t first, int32_t last);
+void saveWatchedSpan(int32_t row, size_t first, size_t last);
+
+// Before rows first..last-1 of the pixels at `pixels` change.
+inline void frameRowsWillChange(const uint8_t* pixels, int32_t first, int32_t last) {
+  if (pixels == watched_frame && pixels != nullptr) [[unlikely]]
+    saveWatchedRows(first, last);
+}
+
+// Before bytes first..last-1 of row `row` of the pixels at `pixels` change.
+inline void frameSpanWillChange(const uint8_t* pixels, int32_t row, size_t first, size_t last) {
+  if (pixels == watched_frame && pixels != nullptr) [[unlikely]]
+    saveWatchedSpan(row, first, last);
+}
