@@ -18,6 +18,7 @@ std::function<void()>& optionsOpener() {
   return open;
 }
 bool options_open = false;
+bool options_close_asked = false;
 
 // The entry the arrows highlighted last (its index in the wait's hit table), -1 for none.
 int32_t key_highlight = -1;
@@ -95,6 +96,12 @@ void setOptionsOpener(std::function<void()> open) { optionsOpener() = std::move(
 
 void pointerMoved() { key_highlight = -1; }
 
+bool optionsCloseAsked() {
+  const bool asked = options_close_asked;
+  options_close_asked = false;
+  return asked;
+}
+
 void keyPressed(const std::string& name) {
   const TPlayerSettings& s = playerSettings();
   if (sameKey(name, s.key_hurry)) {
@@ -102,10 +109,16 @@ void keyPressed(const std::string& name) {
   } else if (sameKey(name, s.key_mute)) {
     toggleMute();
   } else if (sameKey(name, s.key_options)) {
-    if (options_open || !optionsOpener()) return;
+    if (options_open) {
+      options_close_asked = true;
+      return;
+    }
+    if (!optionsOpener()) return;
     options_open = true;
+    options_close_asked = false;
     optionsOpener()();
     options_open = false;
+    key_highlight = -1;
   } else if (sameKey(name, "Return") || sameKey(name, "Space") || sameKey(name, "Keypad Enter")) {
     clickAt(TMouseButton::Left, clickPoint());
   } else if (sameKey(name, "Backspace")) {

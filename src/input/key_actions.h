@@ -10,5 +10,8 @@ void keyPressed(const std::string& name);
 void keyReleased(const std::string& name);
 // What the options key opens; installed by the shell. Not opened again while it is open.
 void setOptionsOpener(std::function<void()> open);
+// True once the options key was pressed again while the options are open (they then close);
+// asking clears it.
+bool optionsCloseAsked();
 // A real pointer move ends the keyboard's highlight.
 void pointerMoved();

@@ -1,5 +1,6 @@
 #include "input/waits.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "gfx/present.h"
@@ -26,6 +27,8 @@ namespace {
 // Events handed out so far. Only they run code inside a wait, so a pass that handled none
 // left back_picture as it was.
 uint64_t events_handled = 0;
+// Every millisecond given to freezeTime so far.
+uint64_t frozen_ms = 0;
 
 std::function<void(int32_t)>& soundEndedHandler() {
   static std::function<void(int32_t)> h;
@@ -116,18 +119,23 @@ bool WaitTime(int32_t ms) {
   // while the wait runs (the hurry key); at 1x this is the plain deadline.
   int64_t passed = 0;
   uint64_t last = platform().nowMs();
+  uint64_t frozen_seen = frozen_ms;
   while (passed < ms && !wait_skipped && running) {
     processMessages();
     platform().sleepMs(10);
     const uint64_t now = platform().nowMs();
-    passed += static_cast<int64_t>(now - last) * paceFactor();
+    const auto frozen = static_cast<int64_t>(frozen_ms - frozen_seen);
+    passed += std::max<int64_t>(0, static_cast<int64_t>(now - last) - frozen) * paceFactor();
     last = now;
+    frozen_seen = frozen_ms;
   }
   if (!running) return false;
   return !wait_skipped;
 }
 
 void SkipWait() { wait_skipped = true; }
+
+void freezeTime(uint64_t ms) { frozen_ms += ms; }
 
 uint64_t eventsHandled() { return events_handled; }
 

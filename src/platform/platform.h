@@ -66,6 +66,10 @@ class TPlatform {
   virtual uint64_t clockSeed() = 0;
 
   virtual bool headless() const = 0;
+
+  // The options screen's window settings, applied at once. Headless: nothing to do.
+  virtual void setFullScreen(bool) {}
+  virtual void setWindowScale(int32_t) {}
 };
 
 // The installed backend. Installed once by the program entry (game, runner, tests).

@@ -6,6 +6,7 @@
 #include "gfx/pack_picture.h"
 #include "gfx/screen.h"
 #include "input/handlers.h"
+#include "input/key_actions.h"
 #include "input/waits.h"
 #include "input/window_handlers.h"
 #include "platform/data_files.h"
@@ -16,6 +17,7 @@
 #include "platform/random.h"
 #include "raid/raid_panel.h"
 #include "screens/catalog_list.h"
+#include "screens/options_overlay.h"
 #include "sound/tnoty.h"
 #include "sound/volumes.h"
 #include "state/data_tables.h"
@@ -56,6 +58,7 @@ bool FormCreate() {
     return false;
   setHandlers(windowHandlers());
   setCloseHandler(FormClose);
+  setOptionsOpener(openOptionsOverlay);
   seedRandom(platform().clockSeed());
   fillCellBounds();
   const TBaseFolder base = findBaseFolder(currentFolder(), programFolder());
