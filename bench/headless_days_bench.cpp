@@ -4,6 +4,8 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -28,6 +30,7 @@ struct TRecordedGame {
   std::string folder;  // a game folder with the built data, where the replays run
   std::string script;
   int days = 0;
+  std::ptrdiff_t dumps = 0;  // the script's "dump -" lines
   ~TRecordedGame() {
     std::error_code ec;
     if (!folder.empty()) std::filesystem::remove_all(folder, ec);
@@ -53,6 +56,9 @@ const TRecordedGame& recordedGame() {
     std::stringstream text;
     text << script.rdbuf();
     g.script = text.str();
+    for (size_t at = g.script.find("dump -"); at != std::string::npos;
+         at = g.script.find("dump -", at + 1))
+      ++g.dumps;
     std::string line;
     while (std::getline(csv, line)) ++g.days;
     --g.days;  // the header
@@ -70,6 +76,7 @@ void BM_HeadlessCarefulDays(benchmark::State& state) {
   const std::string before = std::filesystem::current_path().string();
   std::filesystem::current_path(game.folder);
   std::ostringstream out, err;
+  std::string first_replay;
   for (auto _ : state) {
     auto owned = std::make_unique<THeadlessPlatform>();
     THeadlessPlatform& platform = *owned;
@@ -87,9 +94,15 @@ void BM_HeadlessCarefulDays(benchmark::State& state) {
     }
     FormClose();
     installAudio(nullptr);
+    // Every replay must play the same game: the same dumps, one line each.
+    const std::string shown = out.str();
+    const auto dumps = std::count(shown.begin(), shown.end(), '\n');
     out.str({});
-    if (code != 0) {
-      state.SkipWithError(("the replay stopped: " + err.str()).c_str());
+    if (first_replay.empty()) first_replay = shown;
+    if (code != 0 || dumps != game.dumps || shown != first_replay) {
+      state.SkipWithError(("the replay went elsewhere: " + std::to_string(dumps) + " of " +
+                           std::to_string(game.dumps) + " dumps; " + err.str())
+                              .c_str());
       break;
     }
   }

@@ -131,7 +131,7 @@ class TBattleScreen {
     bm_picLoad(base_folder + (at_ruin_ ? kPicIpPack : kPicMpPack), place_number_, place_);
     bm_picLoad(base_folder + kPicMonsPack, state_.monster.picture, monster_);
     drawMenuBackground(base_picture, 0, 0, kStatusFrame);
-    back_picture = base_picture;
+    backFromBase();
     clean_ = base_picture;
   }
 
@@ -150,11 +150,10 @@ class TBattleScreen {
   }
 
   bool command() {
-    back_picture = base_picture;
+    backFromBase();
     drawBattleStatus(back_picture);
     const std::array<std::string, 9> lines = battleCommandLines(hero);
-    for (size_t i = 0; i < message_lines.size(); ++i)
-      message_lines[i] = i < lines.size() ? lines[i] : std::string();
+    setMessageLines(lines);
     const std::array<std::string, 9> labels = battleCommandLabels(hero.sp);
     for (size_t i = 0; i < side_labels.size(); ++i) side_labels[i] = labels[i];
     drawSideLabels(back_picture, side_labels, 8);

@@ -102,10 +102,10 @@ void highlightRoom(TPicture& back, const TPicture& base, int32_t cell) {
   cell_ok = true;
 }
 
-void highlightLinks(TPicture& back, const TPicture& base, int32_t entry) {
+void highlightLinks(TPicture& back, const TPicture& base, int32_t entry, int32_t slot) {
   back.copyRect(kFloorMapArea, base, kFloorMapArea);
-  if (room_index < 0 || room_index >= kRoomsPerFloor) return;
-  const TRoom& room = currentRoom(room_index);
+  if (slot < 0 || slot >= kRoomsPerFloor) return;
+  const TRoom& room = currentRoom(slot);
   if (entry >= 0 && entry < kSides) {
     invertRoom(back, room.links[static_cast<size_t>(entry)]);
   } else if (entry == kSides) {

@@ -17,8 +17,9 @@ TRect roomScreenRect(int32_t slot);
 void highlightRoom(TPicture& back, const TPicture& base, int32_t cell);
 
 // The hover of a room's removal menu: restores the map area and inverts the room reached
-// through side 0..3 of room room_index, or for entry 4 every room linked to it.
-void highlightLinks(TPicture& back, const TPicture& base, int32_t entry);
+// through side 0..3 of the room (a slot of the current floor), or for entry 4 every room
+// linked to it.
+void highlightLinks(TPicture& back, const TPicture& base, int32_t entry, int32_t room);
 
 // "所持金：" money "円" and "増築階数：" floor "階" in the header box.
 void drawBuildHeader(TPicture& picture);

@@ -3,7 +3,6 @@
 #include "state/data_tables.h"
 #include "state/game_state.h"
 
-int32_t room_index = 0;
 
 TCell doorPoint(const TRoom& room, int32_t side) {
   const TCell c = centreCell(room);

@@ -17,9 +17,6 @@ inline constexpr TCell kNoCell{-1, -1};
 enum TSide : int32_t { kNorth = 0, kWest = 1, kSouth = 2, kEast = 3 };
 inline constexpr int32_t kSides = 4;
 
-// The room kind while a room is placed, the room slot while one is edited. Not saved.
-extern int32_t room_index;
-
 constexpr int32_t cellIndex(int32_t column, int32_t row) { return column * kGridSide + row; }
 constexpr TCell cellOf(int32_t index) { return {index / kGridSide, index % kGridSide}; }
 constexpr bool onGrid(int32_t column, int32_t row) {

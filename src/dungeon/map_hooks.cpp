@@ -11,10 +11,10 @@
 void installFloorMapHooks() {
   setRoomAtCell(roomAtCell);
   setFloorMapRedraw([] { drawFloorMap(base_picture, currentFloor()); });
-  setModePanel(kModeRoomRemovalMenu, [](int32_t entry) { highlightLinks(back_picture, base_picture, entry); });
-  setModePanel(kModePickBuildSite, [](int32_t cell) { previewRoom(back_picture, base_picture, cell); });
-  setModePanel(kModePickCorridorRoom, [](int32_t cell) { highlightRoom(back_picture, base_picture, cell); });
-  setModePanel(kModePickRemovalRoom, [](int32_t cell) { highlightRoom(back_picture, base_picture, cell); });
+  setModePanel(kModePickCorridorRoom,
+               [](int32_t cell) { highlightRoom(back_picture, base_picture, cell); });
+  setModePanel(kModePickRemovalRoom,
+               [](int32_t cell) { highlightRoom(back_picture, base_picture, cell); });
   setModePanel(kModePickPlacementRoom, [](int32_t cell) {
     highlightRoom(back_picture, base_picture, cell);
     drawPlacementPanel(back_picture, base_picture, roomAtCell(cell));

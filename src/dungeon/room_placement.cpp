@@ -41,10 +41,10 @@ bool roomFits(int32_t kind, int32_t cell) {
   return true;
 }
 
-int32_t placeRoom(int32_t cell) {
+int32_t placeRoom(int32_t room_kind, int32_t cell) {
   const int32_t s = firstEmptySlot();
-  if (s == -1 || !roomFits(room_index, cell)) return -1;
-  const TRoomKindData& kind = room_kind_table[static_cast<size_t>(room_index)];
+  if (s == -1 || !roomFits(room_kind, cell)) return -1;
+  const TRoomKindData& kind = room_kind_table[static_cast<size_t>(room_kind)];
   const TCell c = cellOf(cell);
   TRoom& room = currentRoom(s);
   room.left = c.column;
@@ -58,11 +58,11 @@ int32_t placeRoom(int32_t cell) {
   return s;
 }
 
-void previewRoom(TPicture& back, const TPicture& base, int32_t cell) {
+void previewRoom(TPicture& back, const TPicture& base, int32_t cell, int32_t room_kind) {
   back.copyRect(kFloorMapArea, base, kFloorMapArea);
-  cell_ok = roomFits(room_index, cell);
+  cell_ok = roomFits(room_kind, cell);
   if (!cell_ok) return;
-  const TRoomKindData& kind = room_kind_table[static_cast<size_t>(room_index)];
+  const TRoomKindData& kind = room_kind_table[static_cast<size_t>(room_kind)];
   const TCell c = cellOf(cell);
   const TRect& first = cell_bounds[static_cast<size_t>(cell)];
   const TRect& last = cell_bounds[static_cast<size_t>(

@@ -10,10 +10,19 @@
 
 TMainState main_state = TMainState::kSplash;
 
+namespace {
+
+const TFlowContext* running_context = nullptr;
+
+}  // namespace
+
+const TFlowContext* runningFlowContext() { return running_context; }
+
 void runMainStateMachine() {
   installMenuPanels();
   installFloorMapHooks();
   TFlowContext context;
+  running_context = &context;
   while (running) {
     const TStateEntry* entry = stateEntry(main_state);
     // A state without a routine only shows the picture and waits.
@@ -26,4 +35,5 @@ void runMainStateMachine() {
     presentPicture(back_picture);
     if (!WaitTime(10)) break;
   }
+  running_context = nullptr;
 }

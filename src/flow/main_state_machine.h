@@ -8,3 +8,7 @@ extern TMainState main_state;  // the state the loop runs next; the splash at st
 // The loop (the window's activation handler runs it): runs the state main_state names until
 // running goes down.
 void runMainStateMachine();
+
+struct TFlowContext;
+// The context of the loop while it runs (for the runner's dumps); nullptr otherwise.
+const TFlowContext* runningFlowContext();

@@ -15,8 +15,8 @@ namespace {
 
 using S = TMainState;
 
-// Every state of the game; those whose screens are not built yet have no routine, so the loop
-// only shows the picture and waits there.
+// Every state of the game with its routine; a number missing here only shows the picture and
+// waits (the loop's fallback).
 constexpr std::array kStates{
     TStateEntry{S::kSplash, "splash", stateSplash},
     TStateEntry{S::kTitlePicture, "title_picture", stateTitlePicture},

@@ -14,7 +14,6 @@ struct TColor {
     return {static_cast<uint8_t>(v & 0xFF), static_cast<uint8_t>((v >> 8) & 0xFF),
             static_cast<uint8_t>((v >> 16) & 0xFF)};
   }
-  constexpr int32_t toInt() const { return r + 256 * g + 65536 * b; }
 };
 
 inline constexpr TColor kWhite{255, 255, 255};

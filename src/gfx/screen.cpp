@@ -2,3 +2,5 @@
 
 TPicture back_picture;
 TPicture base_picture;
+
+void backFromBase() { back_picture.copyRect(kWholeScreen, base_picture, kWholeScreen); }

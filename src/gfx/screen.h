@@ -12,3 +12,7 @@ inline constexpr TRect kWholeScreen{0, 0, kClientWidth, kClientHeight};
 
 extern TPicture back_picture;
 extern TPicture base_picture;
+
+// Starts a screen's next picture from its clean background: base_picture copied onto
+// back_picture.
+void backFromBase();

@@ -73,13 +73,13 @@ TTextCut inkCut(const TTextMask& mask, int32_t x, int32_t y, int32_t box_width,
   return {};
 }
 
-TTextCut textCutIn(const std::string& text, TRect rect, const TFont& font) {
-  return blockCut({text, rect, font, {}});
+TTextCut textCutIn(const std::string& text, TRect rect, const TFont& font, TLineStart start) {
+  return blockCut({text, rect, font, {}}, start);
 }
 
-TTextCut blockCut(const TTextBlock& block) {
+TTextCut blockCut(const TTextBlock& block, TLineStart start) {
   const std::vector<std::string> lines = linesOf(block.text);
-  const std::vector<TPlacedLine> placed = placeLines(block.text, block.rect, block.font);
+  const std::vector<TPlacedLine> placed = placeLines(block.text, block.rect, block.font, start);
   for (size_t i = 0; i < lines.size(); ++i) {
     if (i >= placed.size()) {
       if (lines[i].empty()) continue;

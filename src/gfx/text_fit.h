@@ -8,6 +8,7 @@
 
 #include "gfx/picture.h"
 #include "gfx/text_block.h"
+#include "gfx/text_layout.h"
 #include "platform/fonts.h"
 
 // The first line of a text that does not show whole, and why; line is 0-based.
@@ -26,7 +27,8 @@ TTextCut inkCut(const TTextMask& mask, int32_t x, int32_t y, int32_t box_width, 
 
 // The line layout of bm_textDraw and bm_edgeTextDraw: every non-empty line of the text must
 // be laid out and its ink must lie inside the rect.
-TTextCut textCutIn(const std::string& text, TRect rect, const TFont& font);
+TTextCut textCutIn(const std::string& text, TRect rect, const TFont& font,
+                   TLineStart start = TLineStart::AfterBlank);
 
 // Cut as textCutIn says, or when a line's ink runs under one of the gauges.
-TTextCut blockCut(const TTextBlock& block);
+TTextCut blockCut(const TTextBlock& block, TLineStart start = TLineStart::AfterBlank);

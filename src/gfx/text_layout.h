@@ -24,8 +24,8 @@ void keepTextVisible(TFont& font);
 enum class TLineStart { AfterBlank, AtEdge };
 
 // Lines start at y = 5, each prefixed with a blank unless told to start at the edge. A line is
-// drawn only while its y lies above the scratch height less the font size; fonts below 19 points advance by size + 5,
-// larger ones by the height of "Ｏ" + 10.
+// drawn only while its y lies above the scratch height less the font size; fonts below 19
+// points advance by size + 5, larger ones by the height of "Ｏ" + 10.
 TTextScratch layoutText(const std::string& text, TRect rect, const TFont& font,
                         TLineStart start = TLineStart::AfterBlank);
 
@@ -43,7 +43,7 @@ struct TPlacedLine {
 };
 // The lines the layout draws, in order; those it leaves out are not there.
 std::vector<TPlacedLine> placeLines(const std::string& text, TRect rect, const TFont& font,
-                                   TLineStart start = TLineStart::AfterBlank);
+                                    TLineStart start = TLineStart::AfterBlank);
 
 // What of the text the layout above shows in the rect: the lines it draws, each cut where the
 // rect ends (lineShownWithin). Typing this instead of the whole text shows the same pixels

@@ -5,6 +5,7 @@
 #include <map>
 #include <tuple>
 
+#include "gfx/bounded_cache.h"
 #include "text/cp932.h"
 
 namespace {
@@ -26,13 +27,10 @@ size_t characterStart(const std::string& text, size_t i) {
   return at;
 }
 
-struct TMaskCache {
-  std::map<TMaskKey, std::shared_ptr<const TTextMask>> lines;
-  size_t bytes = 0;
-};
+using TMaskCache = TBoundedCache<TMaskKey, std::shared_ptr<const TTextMask>>;
 
 TMaskCache& maskCache() {
-  static TMaskCache cache;
+  static TMaskCache cache(kTextMaskCacheBytes);
   return cache;
 }
 
@@ -77,25 +75,17 @@ std::shared_ptr<const TTextMask> lineMask(const TFont& font, const std::string& 
   TMaskCache& cache = maskCache();
   TMaskKey key{font.face, font.size, font.bold,
                lineShownWithin(font, line_cp932, kTextMaskMaxWidth)};
-  if (auto it = cache.lines.find(key); it != cache.lines.end()) return it->second;
+  if (const auto* kept = cache.find(key)) return *kept;
   auto mask = std::make_shared<TTextMask>();
   if (!renderTextMask(toUtf8(font.face), font.size, font.bold, toUtf8(std::get<3>(key)), *mask))
     *mask = TTextMask{};
   cropMask(*mask, kTextMaskMaxWidth);
   const size_t bytes = entryBytes(key, *mask);
-  // Text that keeps changing (counters, typed lines) cannot grow it past its bound.
-  if (cache.bytes + bytes > kTextMaskCacheBytes) {
-    cache.lines.clear();
-    cache.bytes = 0;
-  }
-  if (bytes <= kTextMaskCacheBytes) {
-    cache.lines.emplace(std::move(key), mask);
-    cache.bytes += bytes;
-  }
+  cache.keep(std::move(key), mask, bytes);
   return mask;
 }
 
-size_t lineMaskCacheBytes() { return maskCache().bytes; }
+size_t lineMaskCacheBytes() { return maskCache().bytes(); }
 
 int32_t fullWidthOHeight(const TFont& font) {
   static std::map<std::tuple<std::string, int32_t, bool>, int32_t> cache;

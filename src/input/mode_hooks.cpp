@@ -38,6 +38,12 @@ const TModePanel& modePanel(int32_t mode) {
   return slot ? *slot : none;
 }
 
+TPanelScope::TPanelScope(int32_t mode, TModePanel panel) : mode_(mode), before_(modePanel(mode)) {
+  setModePanel(mode, std::move(panel));
+}
+
+TPanelScope::~TPanelScope() { setModePanel(mode_, std::move(before_)); }
+
 int32_t hoverLine(int32_t mode, int32_t i) {
   const TInputModeRow* row = inputModeRow(mode);
   if (row && row->hover_line == THoverLine::DestinationLine) return (i >= 0 && i <= 6) ? i : 8;

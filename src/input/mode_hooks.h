@@ -16,6 +16,21 @@ using TModePanel = std::function<void(int32_t i)>;
 void setModePanel(int32_t mode, TModePanel panel);
 const TModePanel& modePanel(int32_t mode);
 
+// A screen's own hover panel for the wait it waits in: the mode's panel while the scope lives,
+// the one before it back afterwards. The panel can then draw what this screen is about (the
+// kind being placed, the room being edited) without a shared value.
+class TPanelScope {
+ public:
+  TPanelScope(int32_t mode, TModePanel panel);
+  ~TPanelScope();
+  TPanelScope(const TPanelScope&) = delete;
+  TPanelScope& operator=(const TPanelScope&) = delete;
+
+ private:
+  int32_t mode_;
+  TModePanel before_;
+};
+
 // The line a one-line hover panel shows for entry i, as the mode's hover_line says: in
 // kModeDestinationList line i for i = 0..6 and line 8 for any other i; in any other mode line
 // i + 1 (line 0 while no entry is under the pointer).

@@ -7,12 +7,20 @@ TFrameWatcher* frame_watcher = nullptr;
 }  // namespace
 
 void watchFrame(const uint8_t* pixels, TFrameWatcher* watcher) {
+  if (frame_watcher != nullptr && frame_watcher != watcher) {
+    TFrameWatcher* before = frame_watcher;
+    frame_watcher = nullptr;
+    watched_frame = nullptr;
+    before->watchTaken();
+  }
   watched_frame = watcher != nullptr ? pixels : nullptr;
   frame_watcher = watched_frame != nullptr ? watcher : nullptr;
 }
 
 void unwatchFrame(const TFrameWatcher* watcher) {
-  if (frame_watcher == watcher) watchFrame(nullptr, nullptr);
+  if (frame_watcher != watcher) return;
+  frame_watcher = nullptr;
+  watched_frame = nullptr;
 }
 
 void saveWatchedRows(int32_t first, int32_t last) {

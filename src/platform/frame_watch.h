@@ -15,11 +15,14 @@ class TFrameWatcher {
   virtual void saveRows(int32_t first, int32_t last) = 0;
   // Bytes first..last-1 of one row are about to change, and no others of it.
   virtual void saveSpan(int32_t row, size_t first, size_t last) = 0;
+  // Another watcher takes the watch: save all that is still needed now.
+  virtual void watchTaken() = 0;
 };
 
-// The watcher of watched_frame; installing null (or another watcher's pixels) ends a watch.
+// The watcher of watched_frame, one at a time: a watcher that takes the watch from another lets
+// that one save what it still needs first.
 void watchFrame(const uint8_t* pixels, TFrameWatcher* watcher);
-// The watcher, if it is `watcher`, stops watching.
+// The watcher, if it is `watcher`, stops watching (it needs nothing more).
 void unwatchFrame(const TFrameWatcher* watcher);
 
 void saveWatchedRows(int32_t first, int32_t last);

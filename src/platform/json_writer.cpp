@@ -1,5 +1,6 @@
 #include "platform/json_writer.h"
 
+#include <charconv>
 #include <cstdio>
 
 #include "text/cp932.h"
@@ -50,7 +51,9 @@ TJsonWriter& TJsonWriter::key(std::string_view name) {
 
 TJsonWriter& TJsonWriter::number(int64_t v) {
   beforeValue();
-  out_ += std::to_string(v);
+  char buf[24];
+  const auto end = std::to_chars(buf, buf + sizeof buf, v).ptr;
+  out_.append(buf, static_cast<size_t>(end - buf));
   return *this;
 }
 
@@ -69,8 +72,13 @@ TJsonWriter& TJsonWriter::null() {
 TJsonWriter& TJsonWriter::text(std::string_view utf8) {
   beforeValue();
   out_ += '"';
-  for (const char ch : utf8) {
-    const auto c = static_cast<unsigned char>(ch);
+  // Runs that need no escape go in whole: dumps are written after every wait.
+  size_t run = 0;
+  for (size_t i = 0; i < utf8.size(); ++i) {
+    const auto c = static_cast<unsigned char>(utf8[i]);
+    if (c >= 0x20 && c != '"' && c != '\\') continue;
+    out_.append(utf8.substr(run, i - run));
+    run = i + 1;
     switch (c) {
       case '"':
         out_ += "\\\"";
@@ -87,16 +95,14 @@ TJsonWriter& TJsonWriter::text(std::string_view utf8) {
       case '\t':
         out_ += "\\t";
         break;
-      default:
-        if (c < 0x20) {
-          char buf[8];
-          std::snprintf(buf, sizeof buf, "\\u%04x", c);
-          out_ += buf;
-        } else {
-          out_ += ch;
-        }
+      default: {
+        char buf[8];
+        std::snprintf(buf, sizeof buf, "\\u%04x", c);
+        out_ += buf;
+      }
     }
   }
+  out_.append(utf8.substr(run));
   out_ += '"';
   return *this;
 }

@@ -9,7 +9,7 @@
 #include "gfx/pack_picture.h"
 #include "gfx/present.h"
 #include "gfx/screen.h"
-#include "input/wait_state.h"
+#include "input/click_wait.h"
 #include "input/wait_pace.h"
 #include "input/waits.h"
 #include "platform/data_files.h"
@@ -95,17 +95,7 @@ TRect centreRect(TRaidRoom room) {
 }  // namespace
 
 bool raidClickWait(const std::string& text) {
-  click_result = kModeMessageClick;
-  TWaitState published;
-  published.kind = TWaitKind::MessageClick;
-  published.mode = kModeMessageClick;
-  published.text = text;
-  const TWaitScope scope(published, [] { return click_result == kModeMessageClick; });
-  while (click_result == kModeMessageClick) {
-    WaitTime(100);
-    if (!running) return false;
-    presentPicture(back_picture);
-  }
+  if (!clickWait(back_picture, text, TClickWaitShow::EveryStep)) return false;
   click_result = kModeRaidIdle;
   return true;
 }
@@ -113,7 +103,7 @@ bool raidClickWait(const std::string& text) {
 bool TRaidScreen::intro(const TRaidProgress& p) {
   drawRaidScreen(base_picture, p.state);
   playMusic(kRaidMusic);
-  back_picture = base_picture;
+  backFromBase();
   TPicture banner_picture;
   bm_picLoad(base_folder + kPic3Pack, kBannerIntro, banner_picture);
   bm_fadeDraw(banner_picture, back_picture, 1, 30, kRaidPictureBox, back_picture);
@@ -121,7 +111,7 @@ bool TRaidScreen::intro(const TRaidProgress& p) {
   if (!raidMessage(back_picture, text, kRaidTrapHit, 0, 0, false, true)) return false;
   if (!raidClickWait(text)) return false;
   bm_fadeDraw(base_picture, back_picture, 0, 30, kRaidPictureBox, base_picture);
-  back_picture = base_picture;
+  backFromBase();
   return running;
 }
 

@@ -7,8 +7,8 @@
 #include "scene/adv_text.h"
 
 TTextCut advPageCut(TAdvPageKind kind, const std::string& text, TRect rect, const TFont& font) {
-  // "@orderstring" types what the line layout of bm_textDraw shows.
-  if (kind == TAdvPageKind::Typed) return textCutIn(text, rect, font);
+  // "@orderstring" types what the line layout of bm_textDraw shows, from the box's edge.
+  if (kind == TAdvPageKind::Typed) return textCutIn(text, rect, font, TLineStart::AtEdge);
   const std::vector<std::string> lines = advTextLines(text);
   const std::vector<int32_t> tops = kind == TAdvPageKind::Window
                                         ? advWindowLineTops(rect, font, lines.size())

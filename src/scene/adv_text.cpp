@@ -1,7 +1,9 @@
 #include "scene/adv_text.h"
 
 #include <algorithm>
+#include <tuple>
 
+#include "gfx/bounded_cache.h"
 #include "gfx/text_masks.h"
 #include "text/cp932.h"
 
@@ -11,10 +13,28 @@ int32_t advLetterHeight(const TFont& font) {
   return h;
 }
 
+namespace {
+
+// The same scenes come back day after day with the same lines: each is laid out once.
+using TAdvMaskKey = std::tuple<std::string, int32_t, bool, std::string, int32_t>;
+constexpr size_t kAdvMaskCacheBytes = size_t{4} << 20;
+
+TBoundedCache<TAdvMaskKey, TTextMask>& advMaskCache() {
+  static TBoundedCache<TAdvMaskKey, TTextMask> cache(kAdvMaskCacheBytes);
+  return cache;
+}
+
+}  // namespace
+
 TTextMask advLineMask(const TFont& font, const std::string& line_cp932, int32_t max_width) {
+  auto& cache = advMaskCache();
+  TAdvMaskKey key{font.face, font.size, font.bold, line_cp932, max_width};
+  if (const TTextMask* kept = cache.find(key)) return *kept;
   TTextMask mask;
   const std::string shown = lineShownWithin(font, line_cp932, max_width);
   if (!shown.empty()) renderTextMask(toUtf8(font.face), font.size, font.bold, toUtf8(shown), mask);
+  const size_t bytes = mask.ink.size() + line_cp932.size() + font.face.size() + 96;
+  cache.keep(std::move(key), mask, bytes);
   return mask;
 }
 

@@ -1,5 +1,6 @@
 #include "screens/catalog_list.h"
 
+#include "screens/paged_list.h"
 #include "screens/screen_texts.h"
 #include "state/data_tables.h"
 #include "state/game_state.h"
@@ -56,9 +57,10 @@ void buildCatalogList(std::vector<std::string>& list, int32_t kind) {
 void pageLabelsFor(const std::vector<std::string>& list, int32_t page, std::string* labels9) {
   for (int32_t i = 0; i < 9; ++i) labels9[i].clear();
   const int64_t count = static_cast<int64_t>(list.size());
-  if (page > 0) labels9[6] = sj("前ページ");
-  if (count - kPageSize * static_cast<int64_t>(page) - 7 >= 0) labels9[7] = sj("次ページ");
-  labels9[8] = sj("戻る");
+  if (page > 0) labels9[kPageBackEntry] = sj("前ページ");
+  if (count - kPageSize * static_cast<int64_t>(page) - 7 >= 0)
+    labels9[kPageOnEntry] = sj("次ページ");
+  labels9[kListBackEntry] = sj("戻る");
   for (int32_t j = 0; j < kPageSize; ++j) {
     const int64_t item = kPageSize * static_cast<int64_t>(page) + j;
     if (item >= 0 && item < count) labels9[j] = list[static_cast<size_t>(item)];

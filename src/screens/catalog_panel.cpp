@@ -6,7 +6,7 @@
 #include "platform/data_files.h"
 #include "platform/files.h"
 #include "screens/catalog_list.h"
-#include "screens/sale_prices.h"
+#include "state/sale_prices.h"
 #include "state/data_tables.h"
 #include "state/game_state.h"
 #include "text/cp932.h"

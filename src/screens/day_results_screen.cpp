@@ -2,11 +2,8 @@
 
 #include "gfx/effects.h"
 #include "gfx/layout.h"
-#include "gfx/present.h"
 #include "gfx/screen.h"
 #include "gfx/text_draw.h"
-#include "input/wait_state.h"
-#include "input/waits.h"
 
 void drawDayResults(TPicture& picture, const std::string& text) {
   TFont font;
@@ -22,18 +19,4 @@ void showMonthSettlement(TPicture& base, TPicture& shown, const std::string& tex
   TPicture panel(r.width(), r.height());
   panel.copyRect({0, 0, r.width(), r.height()}, base, r);
   bm_fadeDraw(panel, shown, 1, 10, r, base);
-}
-
-bool clickWait(const TPicture& picture, const std::string& text) {
-  presentPicture(picture);
-  click_result = kModeMessageClick;
-  TWaitState published;
-  published.kind = TWaitKind::MessageClick;
-  published.mode = kModeMessageClick;
-  published.text = text;
-  const TWaitScope scope(published, [] { return click_result == kModeMessageClick; });
-  while (click_result == kModeMessageClick) {
-    if (!WaitTime(100) || !running) return false;
-  }
-  return true;
 }

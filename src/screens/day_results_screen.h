@@ -12,7 +12,3 @@ void drawDayResults(TPicture& picture, const std::string& text_cp932);
 // same panel of shown.
 void showMonthSettlement(TPicture& base, TPicture& shown, const std::string& text_cp932);
 
-// Shows picture as drawn and waits in steps of 100 ms until any button is released (the
-// message-click input mode, with the text published for the runner). False when the program
-// stopped.
-bool clickWait(const TPicture& picture, const std::string& text_cp932);

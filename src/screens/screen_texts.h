@@ -2,6 +2,7 @@
 // The two text arrays that the menu screens share: the side menu's nine labels and the
 // message lines of the screen in force. Screens fill them before they draw; nothing is saved.
 #include <array>
+#include <span>
 #include <string>
 
 // Labels of side-menu entries 0..8 (CP932).
@@ -12,3 +13,5 @@ extern std::array<std::string, 11> message_lines;
 
 // Empties all nine labels.
 void clearSideLabels();
+// Message lines from lines, the rest empty.
+void setMessageLines(std::span<const std::string> lines);

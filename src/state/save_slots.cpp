@@ -2,8 +2,6 @@
 
 #include <vector>
 
-#include "gfx/layout.h"
-#include "input/input_modes.h"
 #include "platform/files.h"
 #include "state/game_state.h"
 #include "state/save_file.h"
@@ -70,29 +68,6 @@ std::string slotText(const std::string& base, int32_t slot) {
       break;
   }
   return savedText(r);
-}
-
-std::array<TRect, kSlotCount> slotRects(const std::string& base, bool for_loading) {
-  std::array<TRect, kSlotCount> rects = kSlotBoxes;
-  if (for_loading)
-    for (int32_t s = 0; s < kSlotCount; ++s)
-      if (slotFile(base, s) == TSlotFile::kEmpty)
-        rects[static_cast<size_t>(s)] = TRect{-1, -1, -1, -1};
-  return rects;
-}
-
-int32_t slotPicked(int32_t click_result, int32_t choice_index) {
-  if (click_result == kClickCancelled) return kSlotCancelled;
-  if (click_result == kClickChosen) {
-    if (choice_index == -1) return kSlotCancelled;
-    if (choice_index >= 0 && choice_index < kSlotCount) return choice_index;
-  }
-  return kSlotNone;
-}
-
-int32_t loadPicked(int32_t click_result, int32_t choice_index) {
-  if (click_result == kClickChosen && choice_index == kAutosaveSlot) return kAutosaveSlot;
-  return slotPicked(click_result, choice_index);
 }
 
 TSlotStep continueStep(const std::string& base, int32_t picked) {

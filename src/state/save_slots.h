@@ -1,13 +1,10 @@
 #pragma once
-// The three save slots: their texts, the slot screen, and the steps of the three flows that
-// use it (continue from the title, the day menu's save command, the save at the ending). The
-// flows are split into pure steps; the screens that own them do the drawing and the waits.
+// The three save slots: their texts and the steps of the three flows that use the slot screen
+// (continue from the title, the day menu's save command, the save at the ending). The flows are
+// split into pure steps; the screens that own them do the drawing, the hit boxes and the waits.
 #include <array>
 #include <cstdint>
 #include <string>
-
-#include "gfx/layout.h"
-#include "gfx/picture.h"
 
 inline constexpr int32_t kSlotCount = 3;
 // The autosave is offered for loading beside the three slots, as menu entry 3.
@@ -32,18 +29,10 @@ bool slotLoadable(const std::string& base, int32_t slot);
 // for a slot without a file, or "セーブデータが壊れています。" for a file the loader refuses.
 std::string slotText(const std::string& base, int32_t slot);
 
-// Hit rectangles for menu_rects entries 0..2: every box, or for loading the boxes of slots
-// that hold a file (the others are (-1, -1, -1, -1)). A broken save can be chosen, so that its
-// box says which file it is.
-std::array<TRect, kSlotCount> slotRects(const std::string& base, bool for_loading);
-
-// What a slot screen's WaitChoice gave: the slot 0..2, kSlotCancelled (right click) or
+// What a pick on the slot screen gave: the slot 0..2, kSlotCancelled (right click) or
 // kSlotNone (nothing chosen).
 inline constexpr int32_t kSlotCancelled = -1;
 inline constexpr int32_t kSlotNone = -2;
-int32_t slotPicked(int32_t click_result, int32_t choice_index);
-// The same on the continue screen, where entry 3 is the autosave (kAutosaveSlot).
-int32_t loadPicked(int32_t click_result, int32_t choice_index);
 
 // What a pick on a slot screen comes to: cancelled (the flow goes back where it came from),
 // the screen shown again, or done (loaded, saved).

@@ -19,10 +19,6 @@ class TRanges {
     if (!fault_ && (v < lo || v > hi)) fault_ = TRangeFault{0, field, v, lo, hi};
     return *this;
   }
-  // -1 for "none", else lo..hi.
-  TRanges& noneOr(const char* field, int64_t v, int64_t lo, int64_t hi) {
-    return v == -1 ? *this : in(field, v, lo, hi);
-  }
   template <size_t N>
   TRanges& eachNoneOr(const char* field, const std::array<int32_t, N>& list, int64_t hi) {
     for (size_t i = 0; i < N; ++i)

@@ -3,16 +3,39 @@
 #include <iconv.h>
 
 #include <cerrno>
+#include <string_view>
 #include <vector>
 
 namespace {
 
 // glibc's "CP932" is Microsoft's table: it round-trips the wave dash and the full-width tilde.
+const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);
+
+// One converter a direction for the life of the program: opening one looks the tables up anew,
+// and texts are converted by the thousand a day (every drawn line, every dump).
+iconv_t converterFor(const char* to) {
+  static const iconv_t to_cp932 = iconv_open("CP932", "UTF-8");
+  static const iconv_t to_utf8 = iconv_open("UTF-8", "CP932");
+  return std::string_view(to) == "CP932" ? to_cp932 : to_utf8;
+}
+
+bool plainAscii(std::string_view in) {
+  for (const char c : in)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
 bool convert(const char* to, const char* from, std::string_view in, std::string& out,
              const char* replacement) {
+  // Both tables leave the bytes below 0x80 as they are.
+  if (plainAscii(in)) {
+    out.assign(in);
+    return true;
+  }
   out.clear();
-  iconv_t cd = iconv_open(to, from);
-  if (cd == reinterpret_cast<iconv_t>(-1)) return false;
+  iconv_t cd = converterFor(to);
+  if (cd == kNoConverter) return false;
+  iconv(cd, nullptr, nullptr, nullptr, nullptr);  // back to the initial state
   bool exact = true;
   std::vector<char> buf(in.size() * 4 + 16);
   char* src = const_cast<char*>(in.data());
@@ -37,7 +60,6 @@ bool convert(const char* to, const char* from, std::string_view in, std::string&
         }
     }
   }
-  iconv_close(cd);
   return exact;
 }
 

@@ -100,6 +100,35 @@ TEST_F(CorridorTest, ADetourRoundARoomInTheWay) {
                    {13, ".......+++++++......"}}));
 }
 
+// Digging north into a room in the way, the walk steps east along that room's wall until the
+// way north is open two cells ahead, turns north past it and then west to the door.
+TEST_F(CorridorTest, ADetourEastThenNorthRoundARoomInTheWay) {
+  putRoom(0, 0, 8, 14, 12, 18);
+  putRoom(0, 1, 8, 1, 12, 5);
+  putRoom(0, 2, 9, 8, 11, 11);
+  linkRooms(0, 0, kNorth, 1, kSouth);
+  rebuildGrid();
+  expectGrid(dungeon, 0,
+             rows({{1, "........#####......."},
+                   {2, "........#111#......."},
+                   {3, "........#111#......."},
+                   {4, "........#111#......."},
+                   {5, "........##+##......."},
+                   {6, "..........+++......."},
+                   {7, "............+......."},
+                   {8, ".........###+......."},
+                   {9, ".........#2#+......."},
+                   {10, ".........#2#+......."},
+                   {11, ".........###+......."},
+                   {12, "..........+++......."},
+                   {13, "..........+........."},
+                   {14, "........##+##......."},
+                   {15, "........#000#......."},
+                   {16, "........#000#......."},
+                   {17, "........#000#......."},
+                   {18, "........#####......."}}));
+}
+
 // The second corridor runs straight across the first one.
 TEST_F(CorridorTest, ACorridorThatMeetsAnother) {
   putRoom(0, 0, 1, 7, 5, 11);

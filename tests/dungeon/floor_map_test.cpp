@@ -7,6 +7,7 @@
 #include "dungeon/corridor_digging.h"
 #include "dungeon/floor_cells.h"
 #include "dungeon/map_hooks.h"
+#include "dungeon/room_placement.h"
 #include "gfx/pack_picture.h"
 #include "grid_fixture.h"
 #include "input/mode_hooks.h"
@@ -93,7 +94,6 @@ TEST_F(FloorMapTest, HighlightingTheLinksOfARoom) {
   linkRooms(0, 1, kWest, 3, kNorth);
   rebuildGrid();
   base_picture.fill({0, 0, 792, 616}, TColor{10, 20, 30});
-  room_index = 1;
   const TColor lit{245, 235, 225}, dark{10, 20, 30};
   struct TCase {
     int32_t entry;
@@ -102,7 +102,7 @@ TEST_F(FloorMapTest, HighlightingTheLinksOfARoom) {
   for (const TCase& c : {TCase{0, lit, dark}, TCase{1, dark, lit}, TCase{4, lit, lit},
                          TCase{2, dark, dark}, TCase{7, dark, dark}}) {
     SCOPED_TRACE(c.entry);
-    highlightLinks(back_picture, base_picture, c.entry);
+    highlightLinks(back_picture, base_picture, c.entry, 1);
     EXPECT_EQ(back_picture.pixel(50, 50), c.entrance);
     EXPECT_EQ(back_picture.pixel(50, 225), c.room3);
     EXPECT_EQ(back_picture.pixel(175, 50), dark);  // room 1 itself
@@ -144,14 +144,18 @@ TEST_F(FloorMapTest, TheMapPicksThroughTheHooks) {
   FormMouseMove(false, centre.left + 5, centre.top + 5);
   EXPECT_EQ(back_picture.pixel(700, 400), kBlack);
 
-  // Mode 20 previews a room of the kind being placed.
+  // Mode 20 shows the preview its pick hands to the wait, for the kind being placed.
   room_kind_table[0].width = room_kind_table[0].height = 5;
-  room_index = 0;
   click_result = 20;
   const TRect free_cell = cell_bounds[static_cast<size_t>(cellIndex(3, 13))];
-  FormMouseMove(false, free_cell.left + 1, free_cell.top + 1);
-  EXPECT_TRUE(cell_ok);
-  EXPECT_EQ(back_picture.pixel(free_cell.left, free_cell.top), (TColor{245, 235, 225}));
+  {
+    const TPanelScope preview(
+        20, [](int32_t cell) { previewRoom(back_picture, base_picture, cell, 0); });
+    FormMouseMove(false, free_cell.left + 1, free_cell.top + 1);
+    EXPECT_TRUE(cell_ok);
+    EXPECT_EQ(back_picture.pixel(free_cell.left, free_cell.top), (TColor{245, 235, 225}));
+  }
+  EXPECT_FALSE(modePanel(20)) << "the pick's preview goes with its wait";
 
   // A right click on the map puts the current floor's map back into the base picture.
   click_result = 21;

@@ -25,7 +25,6 @@ class PlacementTest : public ::testing::Test {
     room_kind_table[1].width = 4;
     room_kind_table[1].height = 7;
     newGame();
-    room_index = 0;
   }
 };
 
@@ -69,8 +68,7 @@ TEST_F(PlacementTest, ACorridorKeepsRoomsAwayToo) {
 TEST_F(PlacementTest, ThePlacedRoom) {
   TRoom& old = roomOf(dungeon, 0, 1);
   old.trap_uses = 4;  // left as the slot had it
-  room_index = 1;
-  EXPECT_EQ(placeRoom(cellIndex(6, 2)), 1);
+  EXPECT_EQ(placeRoom(1, cellIndex(6, 2)), 1);
   const TRoom& r = roomOf(dungeon, 0, 1);
   EXPECT_EQ((std::array{r.left, r.top, r.right, r.bottom}), (std::array{6, 2, 9, 8}));
   EXPECT_EQ(r.width, 4);
@@ -85,25 +83,25 @@ TEST_F(PlacementTest, ThePlacedRoom) {
 
 TEST_F(PlacementTest, TheFirstEmptySlotOfTheCurrentFloor) {
   dungeon.floor = 1;
-  EXPECT_EQ(placeRoom(cellIndex(2, 2)), 0);
+  EXPECT_EQ(placeRoom(0, cellIndex(2, 2)), 0);
   rebuildGrid();
-  EXPECT_EQ(placeRoom(cellIndex(10, 2)), 1);
+  EXPECT_EQ(placeRoom(0, cellIndex(10, 2)), 1);
   EXPECT_EQ(roomOf(dungeon, 0, 1).left, -1);  // floor 0 untouched
 }
 
 TEST_F(PlacementTest, AFullFloorOrABadPlaceChangesNothing) {
-  EXPECT_EQ(placeRoom(cellIndex(2, 2)), -1);  // on the entrance
+  EXPECT_EQ(placeRoom(0, cellIndex(2, 2)), -1);  // on the entrance
   for (int32_t s = 1; s < kRoomsPerFloor; ++s) putRoom(0, s, 1, 10 + s, 1, 10 + s);
   const TDungeon before = dungeon;
   EXPECT_EQ(firstEmptySlot(), -1);
-  EXPECT_EQ(placeRoom(cellIndex(8, 2)), -1);
+  EXPECT_EQ(placeRoom(0, cellIndex(8, 2)), -1);
   EXPECT_EQ(dungeon, before);
 }
 
 TEST_F(PlacementTest, ThePreviewInvertsTheRoomWhereItFits) {
   base_picture.fill({0, 0, 792, 616}, TColor{10, 20, 30});
   back_picture.fill({0, 0, 792, 616}, TColor{99, 99, 99});
-  previewRoom(back_picture, base_picture, cellIndex(6, 2));
+  previewRoom(back_picture, base_picture, cellIndex(6, 2), 0);
   EXPECT_TRUE(cell_ok);
   // Cells (6, 2) to (10, 6): pixels (171, 71) up to (295, 195).
   EXPECT_EQ(back_picture.pixel(171, 71), (TColor{245, 235, 225}));
@@ -112,11 +110,11 @@ TEST_F(PlacementTest, ThePreviewInvertsTheRoomWhereItFits) {
   EXPECT_EQ(back_picture.pixel(170, 71), (TColor{10, 20, 30}));
   EXPECT_EQ(back_picture.pixel(530, 300), (TColor{99, 99, 99}));  // outside the map area
 
-  previewRoom(back_picture, base_picture, cellIndex(4, 1));
+  previewRoom(back_picture, base_picture, cellIndex(4, 1), 0);
   EXPECT_FALSE(cell_ok);
   EXPECT_EQ(back_picture.pixel(171, 71), (TColor{10, 20, 30}));
   cell_ok = true;
-  previewRoom(back_picture, base_picture, -1);
+  previewRoom(back_picture, base_picture, -1, 0);
   EXPECT_FALSE(cell_ok);
 }
 

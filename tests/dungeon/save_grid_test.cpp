@@ -13,9 +13,8 @@ TEST(SaveGrid, SaveLoadGivesTheSameGrid) {
   clearAllTables();
   room_kind_table[0].width = room_kind_table[0].height = 5;
   newGame();
-  room_index = 0;
   for (int32_t cell : {cellIndex(6, 1), cellIndex(6, 9), cellIndex(13, 4)})
-    ASSERT_NE(placeRoom(cell), -1);
+    ASSERT_NE(placeRoom(0, cell), -1);
   linkRooms(0, 0, kNorth, 1, kNorth);
   linkRooms(0, 1, kWest, 2, kNorth);
   linkRooms(0, 2, kWest, 3, kNorth);

@@ -224,4 +224,88 @@ TEST_F(ConstructionPlayTest, BuildSaveContinueAndCheck) {
   EXPECT_NE(pixelOf(shot("floor_map.png"), x, y), kBlack);
 }
 
+// A room with a monster: its order changed on the monster-order screen, then its corridor and
+// the room itself taken away on the removal menu, which offers only the sides with a corridor.
+TEST_F(ConstructionPlayTest, OrdersAndRemoval) {
+  std::string out;
+  ASSERT_EQ(runScript("new_game_to_save.txt", &out), 0) << out;
+  ASSERT_NO_FATAL_FAILURE(giveSlot0Money(3000));
+  ASSERT_TRUE(runner.start(dir.string(), (dir / "stderr.txt").string()));
+  runner.send("seed 7");
+  next();
+  runner.send("click 550 496");
+  next();
+  runner.send("click 396 176");
+
+  choose("増改築");
+  choose("増築する");
+  choose("小部屋");
+  last = next();
+  runner.send("click " + centreOf(last, "c7 r2"));  // room 1: columns 7..11, rows 2..6
+  choose("通路を作る");
+  last = next();
+  runner.send("click " + centreOf(last, "c2 r2"));
+  last = next();
+  runner.send("click " + centreOf(last, "c9 r4"));
+
+  choose("配置する");
+  last = next();
+  runner.send("click " + centreOf(last, "c9 r4"));
+  choose("モンスター配置");
+  choose("ポヨン");
+  message();
+  choose("命令を変更する");
+  last = next();
+  EXPECT_EQ(jsonNumber(last, "", "main_state"), static_cast<int>(TMainState::kMonsterOrder));
+  // A new monster's friendship offers the weakest order only.
+  EXPECT_TRUE(offers(last, "10％で攻撃"));
+  EXPECT_FALSE(offers(last, "200％で攻撃"));
+  runner.send("move " + centreOf(last, "10％で攻撃"));
+  shotNow("monster_order.png");
+  runner.send("click " + centreOf(last, "10％で攻撃"));
+  EXPECT_NE(message().find("命令を変更しました。(Please Click!!)"), std::string::npos);
+  last = next();
+  EXPECT_EQ(jsonNumber(last, "", "main_state"), static_cast<int>(TMainState::kPlacementMenu));
+  EXPECT_EQ(jsonNumber(last, "hut", "order"), 0);
+  runner.send("click " + centreOf(last, "戻る"));
+  last = next();
+  runner.send("click 300 300 right");
+
+  const std::vector<std::string> corridors = {"北側通路を撤去", "西側通路を撤去", "南側通路を撤去",
+                                              "東側通路を撤去"};
+  choose("撤去する");
+  last = next();
+  runner.send("click " + centreOf(last, "c9 r4"));
+  last = next();
+  EXPECT_EQ(jsonNumber(last, "", "main_state"), static_cast<int>(TMainState::kRemovalMenu));
+  std::string offered;
+  for (const std::string& label : corridors)
+    if (offers(last, label)) offered = offered.empty() ? label : "more than one";
+  ASSERT_FALSE(offered.empty() || offered == "more than one") << offered;
+  EXPECT_TRUE(offers(last, "部屋を撤去する"));
+  runner.send("move " + centreOf(last, offered));
+  shotNow("removal_menu.png");
+  runner.send("click " + centreOf(last, offered));
+  choose("撤去する");
+  last = next();
+  runner.send("click " + centreOf(last, "c9 r4"));
+  last = next();
+  for (const std::string& label : corridors) EXPECT_FALSE(offers(last, label)) << label;
+  runner.send("click " + centreOf(last, "部屋を撤去する"));
+  last = next();
+  EXPECT_EQ(jsonNumber(last, "", "main_state"), static_cast<int>(TMainState::kConstructionMenu));
+  runner.send("close");
+  EXPECT_EQ(runner.finish(), 0);
+
+  // The room is gone, its monster back in the hut and its build given back.
+  EXPECT_EQ(jsonNumber(last, "dungeon", "left"), 1);  // the entrance
+  const size_t room1 = last.find("{\"left\":", last.find("\"left\":") + 1);
+  EXPECT_EQ(jsonNumber(last.substr(room1), "", "left"), -1);
+  EXPECT_EQ(jsonNumber(last, "hut", "placed"), 0);
+  for (const char* f : {"monster_order.png", "removal_menu.png"}) {
+    const TDecodedPng png = shot(f);
+    ASSERT_TRUE(png.ok) << f << ": " << png.error;
+  }
+}
+
 }  // namespace

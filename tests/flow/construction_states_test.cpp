@@ -9,7 +9,7 @@
 #include "flow/flow_context.h"
 #include "flow/state_table.h"
 #include "gfx/layout.h"
-#include "input/waits.h"  // corridor_room
+#include "input/waits.h"
 #include "support/town_fixture.h"
 
 namespace {
@@ -57,7 +57,7 @@ class ConstructionStatesTest : public TownTest {
 };
 
 TEST_F(ConstructionStatesTest, TheRemovalMenuShowsEverySideAndOffersOnlyTheLinkedOnes) {
-  room_index = 2;  // linked on its south side alone
+  ctx.construction.room = 2;  // linked on its south side alone
   EXPECT_EQ(run(TMainState::kRemovalMenu, {entry("南側通路を撤去")}),
             TMainState::kConstructionMenu);
   ASSERT_EQ(seen.size(), 1u);
@@ -71,17 +71,17 @@ TEST_F(ConstructionStatesTest, TheRemovalMenuShowsEverySideAndOffersOnlyTheLinke
 
 TEST_F(ConstructionStatesTest, ARoomWithNoSideLeftStaysPickedSoTheNextPickPassesOverIt) {
   hero.money = 100;
-  corridor_room = -1;
+  ctx.construction.corridor_room = -1;
   EXPECT_EQ(run(TMainState::kCorridorFirst, {pointAt("c10 r10"), anyClick()}),
             TMainState::kCorridorFirst);
   ASSERT_EQ(seen.size(), 2u);
   EXPECT_EQ(toUtf8(seen[1].text), "この部屋はこれ以上通路を繋げません。(Please Click!!)");
-  EXPECT_EQ(corridor_room, 1);
+  EXPECT_EQ(ctx.construction.corridor_room, 1);
 
   // Room 1 again is not taken by the pick; room 2 is.
   EXPECT_EQ(run(TMainState::kCorridorFirst, {pointAt("c10 r10"), pointAt("c9 r3")}),
             TMainState::kCorridorSecond);
-  EXPECT_EQ(corridor_room, 2);
+  EXPECT_EQ(ctx.construction.corridor_room, 2);
 }
 
 }  // namespace

@@ -60,10 +60,10 @@ TEST_F(ExcursionRules, RuinsAndGroundsOpenByStageAndReputation) {
   EXPECT_EQ(openRuins(), (std::vector<int32_t>{0, 1, 2, 3}));
   EXPECT_EQ(openGrounds(), (std::vector<int32_t>{0, 1, 2, 3}));
   const std::vector<int32_t> seven{0, 1, 2, 3, 4, 5, 6};
-  EXPECT_EQ(listedAt(seven, 0, 5), 5);
-  EXPECT_EQ(listedAt(seven, 1, 0), 6);
-  EXPECT_EQ(listedAt(seven, 1, 1), -1);
-  EXPECT_EQ(listedAt(seven, 0, 6), -1) << "the page entries pick no destination";
+  EXPECT_EQ(listedAt(seven, 5), 5);
+  EXPECT_EQ(listedAt(seven, 6), 6);
+  EXPECT_EQ(listedAt(seven, 7), -1);
+  EXPECT_EQ(listedAt(seven, -1), -1);
 }
 
 TEST_F(ExcursionRules, RuinNineAsksForTheLightStoneInUse) {

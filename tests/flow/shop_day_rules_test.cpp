@@ -180,6 +180,22 @@ TEST(Recovery, WaitingMonstersHealPlacedOnesOnlyGrowFonder) {
   EXPECT_EQ(h.monsters[3].friendship, 0);
 }
 
+// A waiting monster heals a third of its maximum, rounded down, and never past the maximum.
+TEST(Recovery, AWaitingMonsterHealsAThirdOfItsMaximum) {
+  struct TCase {
+    int32_t hp, hp_max, want;
+  };
+  for (const TCase& k : {TCase{5, 30, 15}, TCase{10, 31, 20}, TCase{1, 2, 1}, TCase{25, 30, 30},
+                         TCase{40, 30, 30}}) {
+    TMonsterHut h;
+    h.count = 1;
+    h.monsters[0].hp = k.hp;
+    h.monsters[0].hp_max = k.hp_max;
+    recoverMonsters(h);
+    EXPECT_EQ(h.monsters[0].hp, k.want) << k.hp << " of " << k.hp_max;
+  }
+}
+
 TEST(Recovery, TheHeroRegainsAThirdOfHisHpAndHalfHisSpWithTheBonus) {
   THeroStatus h;
   h.hp = 1;

@@ -82,4 +82,18 @@ TEST(PresentedFrame, APresentAfterWritesShowsThemAndReadingEndsTheWatch) {
   EXPECT_EQ(window.presentCount(), 2u);
 }
 
+TEST(PresentedFrame, TwoWindowsEachKeepTheirOwnFrame) {
+  THeadlessPlatform first, second;
+  ASSERT_TRUE(first.createWindow("first", 0, 0, 12, 9));
+  ASSERT_TRUE(second.createWindow("second", 0, 0, 12, 9));
+  TPicture a = pattern(12, 9, 1), b = pattern(12, 9, 2);
+  const std::vector<uint8_t> shown_a = a.bytes(), shown_b = b.bytes();
+  first.present(a.bytes().data(), 12, 9);
+  second.present(b.bytes().data(), 12, 9);  // takes the watch from the first window
+  a.fill({0, 0, 12, 9}, {0, 0, 0});
+  b.fill({0, 0, 12, 9}, {0, 0, 0});
+  EXPECT_EQ(first.lastFrame(), shown_a);
+  EXPECT_EQ(second.lastFrame(), shown_b);
+}
+
 }  // namespace

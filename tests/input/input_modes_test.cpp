@@ -42,6 +42,18 @@ TEST_F(InputModesTest, EveryModeWithASlotKeepsItsOwnPanel) {
   EXPECT_FALSE(modePanel(kModeMessageClick));
 }
 
+// A screen's panel holds for its wait alone: the mode's earlier panel is back after it.
+TEST_F(InputModesTest, AWaitsOwnPanelLastsAsLongAsItsScope) {
+  setModePanel(kModeDayMenu, [](int32_t i) { choice_index = 100 + i; });
+  {
+    const TPanelScope own(kModeDayMenu, [](int32_t i) { choice_index = 200 + i; });
+    modePanel(kModeDayMenu)(1);
+    EXPECT_EQ(choice_index, 201);
+  }
+  modePanel(kModeDayMenu)(1);
+  EXPECT_EQ(choice_index, 101);
+}
+
 // Any value without a row, 998 and 999 among them: releases and moves in every pair change
 // nothing but the window's picture on the screen, no panel slot holds a panel for it, and a
 // wait in it publishes nothing to click.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "gfx/text_masks.h"
+#include "scene/adv_text.h"
 #include "scene_harness.h"
 #include "text/cp932.h"
 
@@ -113,6 +114,32 @@ TEST(LineShownWithin, KeepsEveryPixelLeftOfTheEdge) {
   EXPECT_EQ(lineShownWithin(font, sj("短い行"), 300), sj("短い行"));
   const std::string wide = sj(repeat("あ", 100000));
   EXPECT_LT(lineMask(font, wide)->width, kTextMaskMaxWidth + 1);
+}
+
+// The scene keeps the lines it laid out: asked again in another font, weight, size or width,
+// a line must come out as it is drawn afresh.
+TEST(AdvLineMask, AKeptLineIsTheLineAsDrawnInEveryFontAndWidth) {
+  const std::string line = sj("勇者は宝箱を開けた。Wi-Fi 123");
+  TFont plain;
+  plain.face = sj("ＭＳ Ｐゴシック");
+  plain.size = 14;
+  TFont bold = plain;
+  bold.bold = true;
+  TFont large = plain;
+  large.size = 22;
+  TFont mincho = plain;
+  mincho.face = sj("ＭＳ 明朝");
+  for (int pass = 0; pass < 2; ++pass)
+    for (const TFont& font : {plain, bold, large, mincho})
+      for (const int32_t width : {792, 60, 1}) {
+        TTextMask fresh;
+        renderTextMask(toUtf8(font.face), font.size, font.bold,
+                       toUtf8(lineShownWithin(font, line, width)), fresh);
+        const TTextMask kept = advLineMask(font, line, width);
+        EXPECT_EQ(kept.width, fresh.width) << "size " << font.size << " width " << width;
+        EXPECT_EQ(kept.height, fresh.height) << "size " << font.size << " width " << width;
+        EXPECT_EQ(kept.ink, fresh.ink) << "size " << font.size << " width " << width;
+      }
 }
 
 }  // namespace

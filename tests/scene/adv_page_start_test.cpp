@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/fonts.h"
+#include "scene/adv_page_fit.h"
 #include "scene_harness.h"
+#include "text/cp932.h"
 
 namespace {
 
@@ -63,6 +66,25 @@ TEST_F(SceneTest, TypedAndPlainPagesBeginTheirLinesAtTheSamePlace) {
     EXPECT_EQ(pages[1].left, pages[0].left);
     // The same glyphs in the same columns: only the line's height in the box may differ.
     EXPECT_EQ(pages[1].ink, pages[0].ink);
+  }
+}
+
+// The page check measures a typed page where it is drawn: a box just as wide as the line's ink
+// holds it typed as it holds it shown at once, and one pixel less cuts it in both.
+TEST(AdvPageCut, ATypedLineFitsWhereAPlainOneFits) {
+  TFont font;
+  font.face = sj("ＭＳ Ｐ明朝");
+  font.size = 20;
+  const std::string line = sj("フフフ、殊勝なことだ。励め。");
+  TTextMask mask;
+  ASSERT_TRUE(renderTextMask(toUtf8(font.face), font.size, false, toUtf8(line), mask));
+  int32_t reach = 0;  // one past the rightmost ink column
+  for (int32_t y = 0; y < mask.height; ++y)
+    for (int32_t x = 0; x < mask.width; ++x)
+      if (mask.ink[static_cast<size_t>(y * mask.width + x)] != 0) reach = std::max(reach, x + 1);
+  for (const TAdvPageKind kind : {TAdvPageKind::Window, TAdvPageKind::Typed}) {
+    EXPECT_FALSE(advPageCut(kind, line, {0, 0, reach, 100}, font).cut);
+    EXPECT_TRUE(advPageCut(kind, line, {0, 0, reach - 1, 100}, font).cut);
   }
 }
 

@@ -1,10 +1,9 @@
-// What the catalog panels say about each kind of entry, and the prices of a sale.
+// What the catalog panels say about each kind of entry.
 #include "screens/catalog_panel.h"
 
 #include <gtest/gtest.h>
 
 #include "screens/catalog_list.h"
-#include "screens/sale_prices.h"
 #include "support/town_fixture.h"
 
 namespace {
@@ -95,25 +94,6 @@ TEST_F(CatalogPanelTest, AnItemThatNamesNoRecordLeavesThePanelEmpty) {
   EXPECT_FALSE(panelOf(kListBoxes, {sj("どこにもない箱")}).found);
   EXPECT_FALSE(panelOf(kListBoxes, {sj("木箱")}, 1).found);
   EXPECT_FALSE(panelOf(7, {sj("木箱")}).found);
-}
-
-TEST(SalePrices, MonstersAndTreasures) {
-  struct TCase {
-    uint8_t picture;
-    int32_t level, size, friendship;
-    int64_t want;
-  } cases[] = {{3, 10, 2, 51, 275}, {3, 5, 2, 101, 200}, {0, 1, 1, 1, 30}, {0, 0, 0, -3, -1}};
-  for (const TCase& c : cases) {
-    TMonsterData m;
-    m.picture = c.picture;
-    m.level = c.level;
-    m.size = c.size;
-    m.friendship = c.friendship;
-    EXPECT_EQ(monsterSalePrice(m), c.want);
-  }
-  EXPECT_EQ(treasureSalePrice(95), 9);
-  EXPECT_EQ(treasureSalePrice(1205), 120);
-  EXPECT_EQ(treasureSalePrice(9), 0);
 }
 
 TEST_F(CatalogPanelTest, TheHoverPanelRestoresTheCentreAndDrawsThePicture) {

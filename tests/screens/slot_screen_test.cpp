@@ -1,9 +1,11 @@
-// The slot screen: a silver panel with three black boxes, each with its slot's text in white.
+// The slot screen: a silver panel with three black boxes, each with its slot's text in white;
+// the boxes that take a click and what a click picks.
 #include "screens/slot_screen.h"
 
 #include <gtest/gtest.h>
 
 #include "gfx/layout.h"
+#include "platform/files.h"
 #include "state/save_file.h"
 #include "state/save_slots.h"
 #include "state/state_fixture.h"
@@ -17,6 +19,28 @@ int whitePixels(const TPicture& p, TRect r) {
   for (int32_t y = r.top; y < r.bottom; ++y)
     for (int32_t x = r.left; x < r.right; ++x) n += p.pixel(x, y) == TColor{250, 250, 250};
   return n;
+}
+
+TEST(SlotPicked, MapsTheWaitsResult) {
+  EXPECT_EQ(slotPicked(998, -1), kSlotCancelled);
+  EXPECT_EQ(slotPicked(999, -1), kSlotCancelled);
+  EXPECT_EQ(slotPicked(999, 2), 2);
+  EXPECT_EQ(slotPicked(999, 3), kSlotNone);
+  EXPECT_EQ(slotPicked(0, 1), kSlotNone);
+}
+
+// When continuing, an empty slot takes no click; a broken save can be chosen, so that its box
+// can say what is wrong.
+TEST_F(SlotScreenTest, TheLoadScreenOffersTheSlotsThatHoldAFile) {
+  ASSERT_TRUE(saveGame(saveSlotPath(dir(), 1)));
+  std::vector<uint8_t> broken = saveImage();
+  broken.resize(100);
+  ASSERT_TRUE(writeFileAtomic(hostPath(saveSlotPath(dir(), 2)), broken));
+  const auto for_loading = slotRects(dir(), true);
+  EXPECT_EQ(for_loading[0], (TRect{-1, -1, -1, -1}));
+  EXPECT_EQ(for_loading[1], kSlotBoxes[1]);
+  EXPECT_EQ(for_loading[2], kSlotBoxes[2]);
+  EXPECT_EQ(slotRects(dir(), false), kSlotBoxes);
 }
 
 TEST_F(SlotScreenTest, PanelBoxesAndTexts) {

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "gfx/layout.h"
 #include "platform/files.h"
 #include "state/save_file.h"
 #include "state/save_slots.h"
@@ -23,14 +22,6 @@ TEST(DateText, SixMonthsOfFiveDays) {
   for (const auto& c : cases) EXPECT_EQ(toUtf8(dateText(c.day)), c.text) << c.day;
 }
 
-TEST(SlotPicked, MapsTheWaitsResult) {
-  EXPECT_EQ(slotPicked(998, -1), kSlotCancelled);
-  EXPECT_EQ(slotPicked(999, -1), kSlotCancelled);
-  EXPECT_EQ(slotPicked(999, 2), 2);
-  EXPECT_EQ(slotPicked(999, 3), kSlotNone);
-  EXPECT_EQ(slotPicked(0, 1), kSlotNone);
-}
-
 using SlotsTest = StateTest;
 
 TEST_F(SlotsTest, SlotTextsAndWhichSlotsCanBeLoaded) {
@@ -44,13 +35,9 @@ TEST_F(SlotsTest, SlotTextsAndWhichSlotsCanBeLoaded) {
   EXPECT_EQ(toUtf8(slotText(dir(), 0)), "データがありません。");
   EXPECT_EQ(toUtf8(slotText(dir(), 1)), "聖暦920年2月1日\rロスカルのレベル：12");
   EXPECT_EQ(toUtf8(slotText(dir(), 2)), "セーブデータが壊れています。");
-
-  // A broken save can be chosen, so that its box can say what is wrong; an empty slot cannot.
-  const auto for_loading = slotRects(dir(), true);
-  EXPECT_EQ(for_loading[0], (TRect{-1, -1, -1, -1}));
-  EXPECT_EQ(for_loading[1], kSlotBoxes[1]);
-  EXPECT_EQ(for_loading[2], kSlotBoxes[2]);
-  EXPECT_EQ(slotRects(dir(), false), kSlotBoxes);
+  EXPECT_EQ(slotFile(dir(), 0), TSlotFile::kEmpty);
+  EXPECT_EQ(slotFile(dir(), 1), TSlotFile::kSaved);
+  EXPECT_EQ(slotFile(dir(), 2), TSlotFile::kBroken);
   EXPECT_EQ(boxes(), 0u);  // looking at slots never pops up anything
 }
 

@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "support/town_fixture.h"
+#include "state_fixture.h"
 
 namespace {
 
-class VisitorOddsTest : public TownTest {
+class VisitorOddsTest : public StateTest {
  protected:
   // Puts treasure t with rating on show in a room of floor 0.
   void placeTreasure(int32_t t, int32_t rating) {

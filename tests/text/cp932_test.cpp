@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <iconv.h>
+
+#include <string>
 
 #include "text/cp932.h"
 
@@ -27,4 +30,26 @@ TEST(Cp932, LeadBytesAndReplacement) {
   EXPECT_FALSE(sjExact("\xF0\x9F\x98\x80x", out));  // an emoji has no CP932 form
   EXPECT_EQ(out, "?x");
   EXPECT_EQ(toUtf8(std::string("\x81", 1)), "\xEF\xBF\xBD");
+}
+
+// Text below 0x80 is taken as it is without the tables: both tables must agree on every such
+// byte, alone and among other characters.
+TEST(Cp932, EveryByteBelow0x80IsTheSameCharacterInBothTables) {
+  iconv_t to_utf8 = iconv_open("UTF-8", "CP932");
+  ASSERT_NE(to_utf8, reinterpret_cast<iconv_t>(-1));
+  for (int c = 0; c < 0x80; ++c) {
+    char in = static_cast<char>(c), out[8] = {};
+    char* src = &in;
+    char* dst = out;
+    size_t src_left = 1, dst_left = sizeof out;
+    ASSERT_NE(iconv(to_utf8, &src, &src_left, &dst, &dst_left), static_cast<size_t>(-1)) << c;
+    EXPECT_EQ(std::string(out, static_cast<size_t>(dst - out)), std::string(1, in)) << c;
+    EXPECT_EQ(toUtf8(std::string(1, in)), std::string(1, in)) << c;
+    EXPECT_EQ(sj(std::string(1, in)), std::string(1, in)) << c;
+    // Among converted characters, and after a bad byte, the converter starts afresh each time.
+    EXPECT_EQ(toUtf8(sj("金") + in), "金" + std::string(1, in)) << c;
+  }
+  iconv_close(to_utf8);
+  EXPECT_EQ(toUtf8(std::string("\x82")), "\xEF\xBF\xBD");
+  EXPECT_EQ(toUtf8(sj("ロスカル") + "\\~"), "ロスカル\\~");
 }

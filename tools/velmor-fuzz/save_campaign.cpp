@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -167,6 +168,9 @@ class TSaveCampaign {
       ++r_.shop_closed;
     }
     fs::remove_all(w.folder, ec);
+    // A long campaign says how it stands now and then, so a run cut short still has numbers.
+    if (r_.cases % 250 == 0)
+      std::fprintf(stderr, "%s\n", saveCampaignSummary(r_, o_.seed).c_str());
   }
 
   const TSaveCampaignOptions& o_;

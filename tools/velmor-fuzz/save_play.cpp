@@ -19,8 +19,8 @@ const std::string kRemove = "撤去";
 const std::string kUnreadableSave = "セーブデータを読み込めませんでした。";
 // Waits before a play counts as going nowhere: a month of five shop days needs a few hundred.
 constexpr int32_t kMaxWaits = 3000;
-constexpr int32_t kConstructionPicks = 20;
-constexpr int32_t kInformationPicks = 12;
+constexpr int32_t kConstructionPicks = 12;
+constexpr int32_t kInformationPicks = 6;
 constexpr int32_t kShopDays = 6;
 
 const std::set<std::string> kConstructionStates = {

@@ -1,8 +1,8 @@
 #include "flow/construction/construction_dump.h"
 
 #include "dungeon/floor_model.h"
+#include "flow/flow_context.h"
 #include "flow/main_state_machine.h"
-#include "input/waits.h"
 #include "platform/json_writer.h"
 #include "platform/runner_hooks.h"
 #include "screens/catalog_list.h"
@@ -18,8 +18,11 @@ bool inConstruction() {
 void writeConstruction(TJsonWriter& j) {
   j.beginObject();
   j.field("floor", currentFloor());
-  j.field("room_index", room_index);
-  j.field("corridor_room", corridor_room);
+  const TFlowContext* flow = runningFlowContext();
+  const TConstructionContext none;
+  const TConstructionContext& c = flow != nullptr ? flow->construction : none;
+  j.field("room_index", c.kind_came_last ? c.placing_kind : c.room);
+  j.field("corridor_room", c.corridor_room);
   j.field("list_kind", list_kind);
   j.field("list_page", list_page);
   j.endObject();

@@ -114,8 +114,8 @@ TKindPick pickRoomKind(int32_t k) {
 }
 
 bool buildRoom(int32_t kind, int32_t cell) {
-  room_index = kind;
-  if (kind < 0 || kind >= static_cast<int32_t>(kRoomKinds) || placeRoom(cell) == -1) return false;
+  if (kind < 0 || kind >= static_cast<int32_t>(kRoomKinds) || placeRoom(kind, cell) == -1)
+    return false;
   rebuildGrid();
   hero.money -= room_kind_table[static_cast<size_t>(kind)].build_price;
   --stock.room_builds[static_cast<size_t>(kind)];

@@ -1,6 +1,8 @@
 // The day's status screen and the day menu.
 #include "flow/day/day_states.h"
 
+#include <array>
+
 #include "flow/day/day_menu.h"
 #include "flow/flow_context.h"
 #include "flow/flow_screen.h"
@@ -18,63 +20,80 @@
 #include "state/save_file.h"
 #include "text/cp932.h"
 
+namespace {
+
+// What an activity asks of the hero's stamina before it starts.
+enum class TStaminaCost {
+  None,
+  OnePoint,  // at least 1 SP
+  Battle,    // at least 2 SP: one is spent on the way, and every attack needs stamina
+};
+
+struct TDayMenuEntry {
+  const char* label;  // UTF-8
+  const char* line;   // the hero's hover line, UTF-8
+  TMainState next;
+  TStaminaCost cost;
+};
+
+using S = TMainState;
+using C = TStaminaCost;
+constexpr std::array<TDayMenuEntry, 9> kDayMenu{{
+    {"アイテム屋へ行く", "＞ロスカル\rよし、買い付けに行こう。", S::kTraderArrive, C::OnePoint},
+    {"遺跡に宝探し", "＞ロスカル\r宝探しも乙だな。", S::kRuinList, C::Battle},
+    {"モンスターの捕獲", "＞ロスカル\r体調は万全か？", S::kGroundList, C::Battle},
+    {"アイツの所へ行く", "＞ロスカル\r・・・アイツか。", S::kMentorArrive, C::OnePoint},
+    {"散歩", "＞ロスカル\rたまには散歩も悪くない。", S::kWalk, C::OnePoint},
+    {"情報を見る", "＞ロスカル\rアイテムや魔物の様子を確認するか。", S::kInformation, C::None},
+    {"増改築", "＞ロスカル\rダンジョンの手入れもしないとな・・・", S::kConstructionEnter, C::None},
+    {"店を開店する", "＞ロスカル\rさぁ、そろそろ開店しないとな。", S::kOpenShop, C::None},
+    {"セーブする", "＞ロスカル\r記憶に留めるか・・・", S::kSave, C::None},
+}};
+
+const TDayMenuEntry* dayMenuEntry(int32_t choice) {
+  if (choice < 0 || choice >= static_cast<int32_t>(kDayMenu.size())) return nullptr;
+  return &kDayMenu[static_cast<size_t>(choice)];
+}
+
+}  // namespace
+
 const std::vector<std::string>& dayMenuLabels() {
-  static const std::vector<std::string> labels{
-      sj("アイテム屋へ行く"), sj("遺跡に宝探し"), sj("モンスターの捕獲"),
-      sj("アイツの所へ行く"), sj("散歩"),         sj("情報を見る"),
-      sj("増改築"),           sj("店を開店する"), sj("セーブする"),
-  };
+  static const std::vector<std::string> labels = [] {
+    std::vector<std::string> l;
+    for (const TDayMenuEntry& e : kDayMenu) l.push_back(sj(e.label));
+    return l;
+  }();
   return labels;
 }
 
 const std::vector<std::string>& dayMenuLines() {
-  static const std::vector<std::string> lines{
-      sj("＞ロスカル\rさて、どうしたものか・・・"),
-      sj("＞ロスカル\rよし、買い付けに行こう。"),
-      sj("＞ロスカル\r宝探しも乙だな。"),
-      sj("＞ロスカル\r体調は万全か？"),
-      sj("＞ロスカル\r・・・アイツか。"),
-      sj("＞ロスカル\rたまには散歩も悪くない。"),
-      sj("＞ロスカル\rアイテムや魔物の様子を確認するか。"),
-      sj("＞ロスカル\rダンジョンの手入れもしないとな・・・"),
-      sj("＞ロスカル\rさぁ、そろそろ開店しないとな。"),
-      sj("＞ロスカル\r記憶に留めるか・・・"),
-  };
+  static const std::vector<std::string> lines = [] {
+    std::vector<std::string> l{sj("＞ロスカル\rさて、どうしたものか・・・")};
+    for (const TDayMenuEntry& e : kDayMenu) l.push_back(sj(e.line));
+    return l;
+  }();
   return lines;
 }
 
 std::string staminaOutText() { return sj("＞ロスカル\rおいおい、スタミナ切れだ・・・"); }
 
 bool staminaRefuses(int32_t sp, int32_t choice) {
-  // The hunt and the capture spend their point on the way: with one left, the battle would
-  // start without the stamina that every attack needs.
-  constexpr int32_t kHunt = 1, kCapture = 2;
-  return (sp <= 0 && choice <= 4) || (sp <= 1 && (choice == kHunt || choice == kCapture));
+  if (choice < 0) return sp <= 0;  // a right click with no stamina left hears it too
+  const TDayMenuEntry* e = dayMenuEntry(choice);
+  if (e == nullptr) return false;
+  switch (e->cost) {
+    case TStaminaCost::OnePoint:
+      return sp <= 0;
+    case TStaminaCost::Battle:
+      return sp <= 1;
+    default:
+      return false;
+  }
 }
 
 TMainState dayMenuNextState(int32_t choice) {
-  switch (choice) {
-    case 0:
-      return TMainState::kTraderArrive;
-    case 1:
-      return TMainState::kRuinList;
-    case 2:
-      return TMainState::kGroundList;
-    case 3:
-      return TMainState::kMentorArrive;
-    case 4:
-      return TMainState::kWalk;
-    case 5:
-      return TMainState::kInformation;
-    case 6:
-      return TMainState::kConstructionEnter;
-    case 7:
-      return TMainState::kOpenShop;
-    case 8:
-      return TMainState::kSave;
-    default:
-      return TMainState::kDayMenu;
-  }
+  const TDayMenuEntry* e = dayMenuEntry(choice);
+  return e != nullptr ? e->next : TMainState::kDayMenu;
 }
 
 void setInformationLabels() {
@@ -118,8 +137,7 @@ TStep stateDayMenu(TFlowContext&) {
   presentPicture(back_picture);
 
   const std::vector<std::string>& lines = dayMenuLines();
-  for (size_t i = 0; i < message_lines.size(); ++i)
-    message_lines[i] = i < lines.size() ? lines[i] : std::string();
+  setMessageLines(lines);
   enterSideMenu(labels, 8);
   if (!WaitChoice(kModeDayMenu)) return goTo(TMainState::kDayMenu);
 

@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "platform/game_folders.h"
 #include "screens/menu_screen.h"
+#include "screens/slot_screen.h"
 #include "state/save_slots.h"
 
 TStep stateSave(TFlowContext&) {

@@ -15,6 +15,7 @@
 #include "screens/catalog_list.h"
 #include "screens/menu_screen.h"
 #include "screens/monster_card.h"
+#include "screens/paged_list.h"
 #include "screens/screen_texts.h"
 #include "screens/status_panel.h"
 #include "state/data_tables.h"
@@ -23,24 +24,18 @@
 
 TStep stateGroundList(TFlowContext& c) {
   c.excursion.listed = openGrounds();
-  std::vector<std::string> names;
-  for (int32_t g : c.excursion.listed) names.push_back(capture_table[static_cast<size_t>(g)].name);
-  startDestinationList(names);
+  startDestinationList(listedTexts(c.excursion.listed, capture_table, &TCaptureData::name));
   return goToAtOnce(TMainState::kGroundChosen);
 }
 
 TStep stateGroundChosen(TFlowContext& c) {
   constexpr TMainState self = TMainState::kGroundChosen;
-  std::vector<std::string> descriptions;
-  for (int32_t g : c.excursion.listed)
-    descriptions.push_back(capture_table[static_cast<size_t>(g)].description);
-  const std::optional<int32_t> choice = waitDestinationList(descriptions);
-  if (!choice) return goTo(self);
-  if (turnPage(*choice)) return goTo(self);
-  if (*choice == 8) return goTo(TMainState::kDayMenu);
-
-  const int32_t g = listedAt(c.excursion.listed, list_page, *choice);
-  if (g < 0) return goTo(self);
+  const TDestinationPick pick =
+      pickDestination(c.excursion.listed,
+                      listedTexts(c.excursion.listed, capture_table, &TCaptureData::description));
+  if (pick.what == TDestinationPick::What::Back) return goTo(TMainState::kDayMenu);
+  if (pick.what != TDestinationPick::What::Chosen) return goTo(self);
+  const int32_t g = pick.destination;
   c.excursion.ground = g;
   c.excursion.kind = captureKind(g);
   return goTo(TMainState::kCaptureBattle);
@@ -63,7 +58,7 @@ TStep stateCaptureBattle(TFlowContext& c) {
   list_page = 0;
   page_list = releaseList(kind);
   drawMenuBackground(base_picture, 0, 0, kTownFrame);
-  back_picture.copyRect(kWholeScreen, base_picture, kWholeScreen);
+  backFromBase();
   return finishOutcome(outcome);
 }
 
@@ -71,7 +66,7 @@ TStep stateCaptureRelease(TFlowContext& c) {
   constexpr TMainState self = TMainState::kCaptureRelease;
   pageLabelsFor(page_list, list_page, side_labels.data());
   side_labels[8].clear();  // no way back: one of them must go
-  back_picture.copyRect(kWholeScreen, base_picture, kWholeScreen);
+  backFromBase();
   drawSideLabels(back_picture, side_labels, 8);
   const std::string text = hutFullText();
   drawMessagePanel(back_picture, std::span<const std::string>(&text, 1), 0, -1);
@@ -80,11 +75,9 @@ TStep stateCaptureRelease(TFlowContext& c) {
   spare_monster_kind = c.excursion.kind;
   if (!WaitChoice(kModeRosterList)) return goTo(self);
 
-  const int32_t choice = menuChoice();
-  if (turnPage(choice)) return goTo(self);
-  const int32_t i = listItemOf(choice);
-  if (i < 0) return goTo(self);
-  const TExcursionOutcome outcome = releaseMonster(i, c.excursion.kind);
+  const TListPick pick = pickInList(menuChoice());
+  if (pick.what != TListPick::What::Item) return goTo(self);
+  const TExcursionOutcome outcome = releaseMonster(pick.item, c.excursion.kind);
   if (outcome.message.empty()) return goTo(self);
   drawStatusPanel(base_picture);
   return finishOutcome(outcome);

@@ -43,9 +43,7 @@ std::vector<int32_t> openGrounds() {
 
 std::string destinationPrompt() { return sj("さて、どこへ行こうか？"); }
 
-int32_t listedAt(const std::vector<int32_t>& listed, int32_t page, int32_t j) {
-  if (j < 0 || j >= kPageSize || page < 0) return -1;
-  const int64_t item = static_cast<int64_t>(kPageSize) * page + j;
-  if (item >= static_cast<int64_t>(listed.size())) return -1;
+int32_t listedAt(const std::vector<int32_t>& listed, int32_t item) {
+  if (item < 0 || item >= static_cast<int32_t>(listed.size())) return -1;
   return listed[static_cast<size_t>(item)];
 }

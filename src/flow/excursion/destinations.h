@@ -17,5 +17,5 @@ std::vector<int32_t> openGrounds();
 // "さて、どこへ行こうか？" (CP932), line 8 of the list screen.
 std::string destinationPrompt();
 
-// The table index of entry j (0..5) of page `page` of a list; -1 when there is none.
-int32_t listedAt(const std::vector<int32_t>& listed, int32_t page, int32_t j);
+// The table index behind list item `item`; -1 when there is none.
+int32_t listedAt(const std::vector<int32_t>& listed, int32_t item);

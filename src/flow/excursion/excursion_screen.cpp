@@ -1,7 +1,5 @@
 #include "flow/excursion/excursion_screen.h"
 
-#include <algorithm>
-
 #include "flow/excursion/destinations.h"
 #include "flow/flow_screen.h"
 #include "gfx/present.h"
@@ -9,6 +7,7 @@
 #include "input/waits.h"
 #include "screens/catalog_list.h"
 #include "screens/menu_screen.h"
+#include "screens/paged_list.h"
 #include "screens/screen_texts.h"
 
 void startDestinationList(const std::vector<std::string>& names) {
@@ -17,35 +16,23 @@ void startDestinationList(const std::vector<std::string>& names) {
   list_page = 0;
 }
 
-std::optional<int32_t> waitDestinationList(const std::vector<std::string>& descriptions) {
+TDestinationPick pickDestination(const std::vector<int32_t>& listed,
+                                 const std::vector<std::string>& descriptions) {
   // Lines 0..5 describe the page's entries; line 8 asks where to go.
-  for (std::string& line : message_lines) line.clear();
-  for (int32_t j = 0; j < kPageSize; ++j) {
-    const int64_t item = static_cast<int64_t>(kPageSize) * list_page + j;
-    if (item >= 0 && item < static_cast<int64_t>(descriptions.size()))
-      message_lines[static_cast<size_t>(j)] = descriptions[static_cast<size_t>(item)];
-  }
+  setPageLines(descriptions);
   message_lines[8] = destinationPrompt();
-
   setPageLabels();
-  back_picture.copyRect(kWholeScreen, base_picture, kWholeScreen);
+  backFromBase();
   drawSideLabels(back_picture, side_labels, 8);
   presentPicture(back_picture);
   enterSideMenu(side_labels, 8);
-  if (!WaitChoice(kModeDestinationList)) return std::nullopt;
-  return menuChoice();
-}
-
-bool turnPage(int32_t choice) {
-  if (choice == 6) {
-    list_page = std::max(0, list_page - 1);
-    return true;
-  }
-  if (choice == 7) {
-    ++list_page;
-    return true;
-  }
-  return false;
+  if (!WaitChoice(kModeDestinationList)) return {};
+  const TListPick pick = pickInList(menuChoice());
+  if (pick.what == TListPick::What::Back) return {TDestinationPick::What::Back};
+  if (pick.what != TListPick::What::Item) return {};
+  const int32_t destination = listedAt(listed, pick.item);
+  if (destination < 0) return {};
+  return {TDestinationPick::What::Chosen, destination};
 }
 
 TStep finishOutcome(const TExcursionOutcome& outcome) {

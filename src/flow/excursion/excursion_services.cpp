@@ -15,7 +15,7 @@ THeroBattleResult gameBattle(bool at_ruin, int32_t place_picture, const TMonster
   if (result != kBattleStopped) {
     drawMenuBackground(base_picture, 0, 0, kTownFrame);
     drawStatusPanel(base_picture);
-    back_picture.copyRect(kWholeScreen, base_picture, kWholeScreen);
+    backFromBase();
   }
   return result;
 }

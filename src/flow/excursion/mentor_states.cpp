@@ -17,6 +17,7 @@
 #include "platform/data_files.h"
 #include "screens/catalog_list.h"
 #include "screens/menu_screen.h"
+#include "screens/paged_list.h"
 #include "screens/screen_texts.h"
 #include "screens/status_panel.h"
 #include "state/data_tables.h"
@@ -68,12 +69,11 @@ TStep stateMentorArrive(TFlowContext&) {
 
 TStep stateMentorServices(TFlowContext& c) {
   constexpr TMainState self = TMainState::kMentorServices;
-  back_picture.copyRect(kWholeScreen, base_picture, kWholeScreen);
+  backFromBase();
   drawStatusPanel(back_picture);
   presentPicture(back_picture);
   const std::vector<std::string>& lines = mentorLines();
-  for (size_t i = 0; i < message_lines.size(); ++i)
-    message_lines[i] = i < lines.size() ? lines[i] : std::string();
+  setMessageLines(lines);
   enterSideMenu(mentorLabels(), 5);
   if (!WaitChoice(kModeMentorServices)) return goTo(self);
 
@@ -86,9 +86,7 @@ TStep stateMentorServices(TFlowContext& c) {
       return goTo(self);
     case 3: {
       c.excursion.listed = teachableKinds();
-      page_list.clear();
-      for (int32_t k : c.excursion.listed)
-        page_list.push_back(room_kind_table[static_cast<size_t>(k)].name);
+      page_list = listedTexts(c.excursion.listed, room_kind_table, &TRoomKindData::name);
       list_page = 0;
       return goTo(TMainState::kMentorKnowledge);
     }
@@ -111,9 +109,10 @@ TStep stateMentorKnowledge(TFlowContext& c) {
   constexpr TMainState self = TMainState::kMentorKnowledge;
   const std::optional<int32_t> choice = waitMentorList(kModeMentorKnowledge);
   if (!choice) return goTo(self);
-  if (turnPage(*choice)) return goTo(self);
-  if (*choice == 8) return goTo(TMainState::kMentorServices);
-  const int32_t kind = listedAt(c.excursion.listed, list_page, *choice);
+  const TListPick pick = pickInList(*choice);
+  if (pick.what == TListPick::What::Back) return goTo(TMainState::kMentorServices);
+  const int32_t kind =
+      pick.what == TListPick::What::Item ? listedAt(c.excursion.listed, pick.item) : -1;
   if (kind < 0) return goTo(self);
   const TMentorDeal deal = learnKind(kind);
   showDeal(deal);
@@ -124,11 +123,10 @@ TStep stateMentorHealing(TFlowContext&) {
   constexpr TMainState self = TMainState::kMentorHealing;
   const std::optional<int32_t> choice = waitMentorList(kModeRosterList);
   if (!choice) return goTo(self);
-  if (turnPage(*choice)) return goTo(self);
-  if (*choice == 8) return goTo(TMainState::kMentorServices);
-  const int32_t i = listItemOf(*choice);
-  if (i < 0) return goTo(self);
-  const TMentorDeal deal = healMonster(i);
+  const TListPick pick = pickInList(*choice);
+  if (pick.what == TListPick::What::Back) return goTo(TMainState::kMentorServices);
+  if (pick.what != TListPick::What::Item) return goTo(self);
+  const TMentorDeal deal = healMonster(pick.item);
   showDeal(deal);
   return goTo(deal.flash ? TMainState::kMentorServices : self);
 }

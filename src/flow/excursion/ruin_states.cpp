@@ -17,24 +17,18 @@
 
 TStep stateRuinList(TFlowContext& c) {
   c.excursion.listed = openRuins();
-  std::vector<std::string> names;
-  for (int32_t r : c.excursion.listed) names.push_back(ruin_table[static_cast<size_t>(r)].name);
-  startDestinationList(names);
+  startDestinationList(listedTexts(c.excursion.listed, ruin_table, &TRuinData::name));
   return goToAtOnce(TMainState::kRuinChosen);
 }
 
 TStep stateRuinChosen(TFlowContext& c) {
   constexpr TMainState self = TMainState::kRuinChosen;
-  std::vector<std::string> descriptions;
-  for (int32_t r : c.excursion.listed)
-    descriptions.push_back(ruin_table[static_cast<size_t>(r)].description);
-  const std::optional<int32_t> choice = waitDestinationList(descriptions);
-  if (!choice) return goTo(self);
-  if (turnPage(*choice)) return goTo(self);
-  if (*choice == 8) return goTo(TMainState::kDayMenu);  // nothing spent
-
-  const int32_t r = listedAt(c.excursion.listed, list_page, *choice);
-  if (r < 0) return goTo(self);  // a right click shows the list again
+  const TDestinationPick pick = pickDestination(
+      c.excursion.listed, listedTexts(c.excursion.listed, ruin_table, &TRuinData::description));
+  if (pick.what == TDestinationPick::What::Back)
+    return goTo(TMainState::kDayMenu);                                 // nothing spent
+  if (pick.what != TDestinationPick::What::Chosen) return goTo(self);  // a right click: again
+  const int32_t r = pick.destination;
   if (const std::string refusal = ruinRefusal(r); !refusal.empty()) {
     messageWait(refusal);
     return goTo(self);

@@ -1,8 +1,6 @@
 // The information menu and its lists of goods and monsters.
 #include "flow/information/information_states.h"
 
-#include <algorithm>
-
 #include "flow/day/day_menu.h"
 #include "flow/flow_screen.h"
 #include "flow/information/information.h"
@@ -11,6 +9,7 @@
 #include "input/waits.h"
 #include "screens/catalog_list.h"
 #include "screens/menu_screen.h"
+#include "screens/paged_list.h"
 #include "screens/screen_texts.h"
 #include "screens/status_panel.h"
 #include "state/data_tables.h"
@@ -19,7 +18,7 @@
 namespace {
 
 void showBaseWithLabels() {
-  back_picture.copyRect(kWholeScreen, base_picture, kWholeScreen);
+  backFromBase();
   drawSideLabels(back_picture, side_labels, 8);
   presentPicture(back_picture);
   enterSideMenu(side_labels, 8);
@@ -38,13 +37,11 @@ TStep listWait(TMainState self, TInputMode mode) {
   showBaseWithLabels();
   if (!WaitChoice(mode)) return goTo(self);
   const int32_t choice = menuChoice();
-  if (choice == -1 || choice == 8) {
+  if (choice == -1 || pickInList(choice).what == TListPick::What::Back) {
     setInformationLabels();
     return goTo(TMainState::kInformation);
   }
-  if (choice == 6) list_page = std::max(0, list_page - 1);
-  if (choice == 7) ++list_page;
-  return goTo(self);
+  return goTo(self);  // a page turned, or an entry that only shows its panel
 }
 
 }  // namespace

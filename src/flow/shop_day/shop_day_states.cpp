@@ -15,6 +15,7 @@
 #include "fx/effects.h"
 #include "gfx/layout.h"
 #include "gfx/screen.h"
+#include "input/click_wait.h"
 #include "input/waits.h"
 #include "scene/adv_vars.h"
 #include "screens/day_results_screen.h"

@@ -40,7 +40,7 @@ TStep stateTitlePicture(TFlowContext&) {
 }
 
 TStep stateTitleMenu(TFlowContext&) {
-  back_picture.copyRect(kWholeScreen, base_picture, kWholeScreen);
+  backFromBase();
   enterMenu(kTitleButtons, titleLabels());
   presentPicture(back_picture);
   if (!WaitChoice(kModePlainMenu)) return goTo(TMainState::kTitleMenu);

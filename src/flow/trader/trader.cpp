@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "flow/money.h"
-#include "screens/sale_prices.h"
+#include "state/sale_prices.h"
 #include "state/data_tables.h"
 #include "state/game_state.h"
 #include "text/cp932.h"

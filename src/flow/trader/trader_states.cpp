@@ -1,9 +1,8 @@
 // The trader's shop, its lists and its deals.
 #include "flow/trader/trader_states.h"
 
-#include <algorithm>
+#include <array>
 #include <cstdint>
-#include <optional>
 
 #include "flow/flow_context.h"
 #include "flow/flow_screen.h"
@@ -15,40 +14,37 @@
 #include "platform/data_files.h"
 #include "screens/catalog_list.h"
 #include "screens/menu_screen.h"
+#include "screens/paged_list.h"
 #include "screens/screen_texts.h"
 #include "screens/status_panel.h"
 #include "state/game_state.h"
 
 namespace {
 
-void showBase() { back_picture.copyRect(kWholeScreen, base_picture, kWholeScreen); }
+// The shop menu's entries 0..4: the list each opens and the state that makes its deals.
+struct TShopList {
+  int32_t list_kind;
+  TMainState deal_state;
+};
+constexpr std::array<TShopList, 5> kShopLists{{{kListBoxes, TMainState::kBuyBox},
+                                               {kListTraps, TMainState::kBuyTrap},
+                                               {kListTreasures, TMainState::kBuyTreasure},
+                                               {kListMonsters, TMainState::kSellMonster},
+                                               {kListHeldTreasures, TMainState::kSellTreasure}}};
 
 TMainState dealState(int32_t list_kind) {
-  return static_cast<TMainState>(static_cast<int>(TMainState::kBuyBox) + list_kind);
+  for (const TShopList& l : kShopLists)
+    if (l.list_kind == list_kind) return l.deal_state;
+  return TMainState::kShopMenu;
 }
 
-// The page entries, the same in every deal state; the state they lead to, if the choice was one
-// of them.
-std::optional<TMainState> pageEntry(int32_t choice) {
-  switch (choice) {
-    case 6:
-      list_page = std::max(0, list_page - 1);
-      return TMainState::kList;
-    case 7:
-      ++list_page;
-      return TMainState::kList;
-    case 8:
-      return TMainState::kShopMenu;
-    default:
-      return std::nullopt;
-  }
-}
-
+// Every deal state starts from the list's choice: a page entry shows the list again, the way
+// back leads to the shop menu, an item makes the deal.
 TStep deal(TFlowContext& c, TMainState self, TDeal (*make)(int32_t)) {
-  const int32_t choice = c.trader.list_choice;
-  if (const std::optional<TMainState> page = pageEntry(choice)) return goTo(*page);
-  if (choice < 0 || choice > 5) return goTo(TMainState::kList);
-  const TDeal d = make(kPageSize * list_page + choice);
+  const TListPick pick = pickInList(c.trader.list_choice);
+  if (pick.what == TListPick::What::Back) return goTo(TMainState::kShopMenu);
+  if (pick.what != TListPick::What::Item) return goTo(TMainState::kList);
+  const TDeal d = make(pick.item);
   if (d.line >= 0 && !messageWait(traderLines()[static_cast<size_t>(d.line)])) return goTo(self);
   return goTo(d.next_state);
 }
@@ -72,20 +68,19 @@ TStep stateTraderArrive(TFlowContext&) {
 }
 
 TStep stateShopMenu(TFlowContext&) {
-  showBase();
+  backFromBase();
   drawSideLabels(back_picture, shopLabels(), 5);
   drawStatusPanel(back_picture);
   presentPicture(back_picture);
 
   const std::vector<std::string>& lines = traderLines();
-  for (size_t i = 0; i < message_lines.size(); ++i)
-    message_lines[i] = i < lines.size() ? lines[i] : std::string();
+  setMessageLines(lines);
   enterSideMenu(shopLabels(), 5);
   if (!WaitChoice(kModeShopMenu)) return goTo(TMainState::kShopMenu);
 
   const int32_t choice = menuChoice();
-  if (choice >= 0 && choice <= 4) {
-    list_kind = choice;
+  if (choice >= 0 && choice < static_cast<int32_t>(kShopLists.size())) {
+    list_kind = kShopLists[static_cast<size_t>(choice)].list_kind;
     return goTo(TMainState::kListSetUp);
   }
   if (choice == 5) return goTo(TMainState::kDayStatus);
@@ -101,7 +96,7 @@ TStep stateListSetUp(TFlowContext&) {
 
 TStep stateList(TFlowContext& c) {
   setPageLabels();
-  showBase();
+  backFromBase();
   drawSideLabels(back_picture, side_labels, 8);
   presentPicture(back_picture);
   enterSideMenu(side_labels, 8);

@@ -1,4 +1,4 @@
-#include "screens/sale_prices.h"
+#include "state/sale_prices.h"
 
 #include "state/game_state.h"
 
