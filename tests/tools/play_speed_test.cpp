@@ -26,6 +26,17 @@ int exitCode(const std::string& cmd) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// The script with `insert` after its n-th "dump -" line (from 0).
+std::string afterDump(const std::string& script, size_t n, const std::string& insert) {
+  size_t at = 0;
+  for (size_t i = 0; i <= n; ++i) {
+    at = script.find("\ndump -\n", at);
+    if (at == std::string::npos) return {};
+    at += 8;
+  }
+  return script.substr(0, at) + insert + script.substr(at);
+}
+
 // The game's clock in the last dump of a run's output.
 long long lastClock(const std::string& dumps) {
   const size_t at = dumps.rfind("\"clock_ms\":");
@@ -59,6 +70,7 @@ TEST(PlaySpeed, EverySpeedReplaysARecordedGameToTheSameSave) {
     std::string name, settings, script;
   };
   long long normal_clock = -1;
+  std::string normal_dumps;
   for (const TCase& c : {
            TCase{"1x", "", "rec/seed-1.txt"},
            TCase{"raid 2x", "raid_speed = \"2x\"\n", "rec/seed-1.txt"},
@@ -78,11 +90,41 @@ TEST(PlaySpeed, EverySpeedReplaysARecordedGameToTheSameSave) {
     ASSERT_EQ(exitCode(cmd), 0) << cmd;
     EXPECT_EQ(readAll(tmp.file("replay/seed-1.sav")), recorded);
     const long long clock = lastClock(readAll(tmp.file("replay/dumps.jsonl")));
-    if (normal_clock < 0)
+    if (normal_clock < 0) {
       normal_clock = clock;
+      normal_dumps = readAll(tmp.file("replay/dumps.jsonl"));
+    }
     else
       EXPECT_LT(clock, normal_clock);  // the setting took: the game ran through sooner
   }
+
+  // The options opened and closed while a raid waits: the raid's picture comes back pixel for
+  // pixel, and the game goes on to the same save.
+  size_t raid_dump = 0;
+  {
+    std::istringstream lines(normal_dumps);
+    std::string line;
+    while (std::getline(lines, line) && line.find("\"main_state_name\":\"raid\"") == std::string::npos)
+      ++raid_dump;
+  }
+  const std::string with_options = afterDump(
+      script, raid_dump,
+      "wait-ms 30\nshot raid_before.png\nkey Escape\nwait-ms 300\nshot raid_options.png\n"
+      "key Escape\nwait-ms 30\nshot raid_after.png\n");
+  ASSERT_FALSE(with_options.empty()) << "no raid in the recorded game";
+  tmp.write("config/velmor/settings.toml", "");
+  std::ofstream(tmp.file("options.txt")) << with_options;
+  std::filesystem::remove_all(tmp.file("replay"));
+  std::filesystem::create_directories(tmp.file("replay"));
+  const std::string cmd = "cd '" + tmp.file("replay") + "' && " + env + "'" + VELMOR_RUN_BIN +
+                          "' --game-dir '" + tmp.path() + "' --script '" + tmp.file("options.txt") +
+                          "' > dumps.jsonl";
+  ASSERT_EQ(exitCode(cmd), 0) << cmd;
+  EXPECT_EQ(readAll(tmp.file("replay/seed-1.sav")), recorded);
+  const std::string before = readAll(tmp.file("replay/raid_before.png"));
+  ASSERT_FALSE(before.empty());
+  EXPECT_TRUE(readAll(tmp.file("replay/raid_after.png")) == before);
+  EXPECT_FALSE(readAll(tmp.file("replay/raid_options.png")) == before);
 }
 
 }  // namespace
