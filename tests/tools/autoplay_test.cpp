@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -12,9 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "day_closer.h"
 #include "game_view.h"
 #include "plot_svg.h"
 #include "state/save_file.h"
+#include "step_shrink.h"
 #include "strategy.h"
 #include "tools/temp_folder.h"
 
@@ -110,7 +113,7 @@ class AutoplayTest : public ::testing::Test {
     std::string line;
     ASSERT_TRUE(std::getline(in, line));
     const std::vector<std::string> header = fieldsOf(line);
-    ASSERT_EQ(header.size(), 12u) << line;
+    ASSERT_EQ(header.size(), 13u) << line;
     EXPECT_EQ(header[2], "day");
     EXPECT_EQ(header[4], "money");
     int64_t day = 0;
@@ -231,6 +234,143 @@ TEST_F(AutoplayTest, ARunnersSanitizerReportIsShownAndFailsTheRun) {
             std::string::npos)
       << said;
   EXPECT_NE(readAll(tmp.file("idle.csv")).find("runner_failed"), std::string::npos);
+}
+
+// Games played at once come out as one at a time: the same rows and summaries in seed order.
+TEST_F(AutoplayTest, JobsGiveTheSameCsvAsOneAtATime) {
+  std::string csv[2];
+  for (int j = 0; j < 2; ++j) {
+    const std::string file = tmp.file("jobs" + std::to_string(j) + ".csv");
+    const std::string cmd = command("careful", file, j == 0 ? "--jobs 1" : "--jobs 3") +
+                            " --seeds 1-4 > /dev/null 2>&1";
+    ASSERT_EQ(exitCode(cmd), 0) << cmd;
+    csv[j] = readAll(file);
+  }
+  EXPECT_EQ(count(csv[0], "# careful seed "), 4u) << csv[0];
+  EXPECT_EQ(firstDifference(csv[0], csv[1]), "none") << csv[0] << "\n---\n" << csv[1];
+  EXPECT_LT(csv[0].find("seed 1:"), csv[0].find("seed 4:"));
+}
+
+// A short campaign of the dead-end hunter: every game ends by the day cap or the game's own
+// end, or in a fault written as a runner script that starts a game and ends it, with exit code 3.
+TEST_F(AutoplayTest, RandomCampaignEndsCleanlyOrWritesEachFault) {
+  const std::string csv = tmp.file("random.csv"), found = tmp.file("found");
+  const std::string cmd = command("random", csv, "--seeds 1-3 --jobs 3 --shrink-tries 20 --found '" + found + "'") +
+                          " > /dev/null 2>&1";
+  const int code = exitCode(cmd);
+  const std::string rows = readAll(csv);
+  size_t faults = 0;
+  for (int seed = 1; seed <= 3; ++seed) {
+    const std::string head = "# random seed " + std::to_string(seed) + ": ";
+    const size_t at = rows.find(head);
+    ASSERT_NE(at, std::string::npos) << rows;
+    const std::string how = rows.substr(at + head.size(), rows.find(' ', at + head.size()) -
+                                                              at - head.size());
+    if (how == "day_cap" || how.rfind("game_over", 0) == 0 || how == "ending") continue;
+    ++faults;
+    const std::string script = readAll(found + "/found-seed-" + std::to_string(seed) + ".txt");
+    EXPECT_NE(script.find("\nseed " + std::to_string(seed) + "\n"), std::string::npos) << script;
+    EXPECT_EQ(script.substr(script.size() - 7), "\nclose\n") << script;
+  }
+  EXPECT_EQ(code, faults == 0 ? 0 : 3) << cmd << "\n" << rows;
+}
+
+// A runner that dies at its third right click, whatever the screen: the hunter finds the crash
+// and shortens the game to those three clicks, which replay to the same end.
+TEST_F(AutoplayTest, RandomShortensAPlantedCrashToTheClicksThatCauseIt) {
+  const std::string fake = tmp.write(
+      "dying-runner.sh",
+      "#!/bin/sh\n"
+      "n=0\n"
+      "while IFS= read -r line; do\n"
+      "  printf '%s\\n' \"$line\"\n"
+      "  case \"$line\" in \"click \"*\" right\") n=$((n + 1)); [ $n -ge 3 ] && exit 0 ;; esac\n"
+      "done | '" +
+          std::string(VELMOR_RUN_BIN) + "' \"$@\"\n");
+  std::filesystem::permissions(fake, std::filesystem::perms::owner_all);
+  const std::string csv = tmp.file("crash.csv"), found = tmp.file("found");
+  std::string cmd = command("random", csv, "--found '" + found + "'");
+  cmd.replace(cmd.find(VELMOR_RUN_BIN), std::string(VELMOR_RUN_BIN).size(), fake);
+  EXPECT_EQ(exitCode(cmd + " > /dev/null 2>&1"), 3) << cmd;
+  EXPECT_NE(readAll(csv).find("# random seed 7: crash on day"), std::string::npos)
+      << readAll(csv);
+  const std::string script = readAll(found + "/found-seed-7.txt");
+  EXPECT_NE(script.find("shortened: 3 of "), std::string::npos) << script;
+  EXPECT_EQ(count(script, "\nclick "), 3u) << script;
+  EXPECT_EQ(count(script, "\nclick 400 300 right\n"), 3u) << script;
+}
+
+// The closer's mend of a shut shop: a room without a corridor is linked when the money allows,
+// else taken down; a lone entrance gets a small room when the money allows. A taken-down room
+// keeps its width in the records but is a free slot, as the game counts it.
+TEST(AutoplayCloser, MendsTheRoomThatKeepsTheShopShut) {
+  using A = TRoomFix::TAction;
+  const auto room = [](int left, const char* links) {
+    return "{\"left\":" + std::to_string(left) + ",\"top\":" + std::to_string(left) +
+           ",\"width\":5,\"height\":5,\"links\":" + links + ",\"stairs\":255}";
+  };
+  struct TCase {
+    const char* what;
+    int money;
+    std::string rooms;
+    A action;
+    int32_t room;
+  };
+  const std::string linked = room(1, "[1,-1,-1,-1]") + "," + room(7, "[0,-1,-1,-1]");
+  const TCase cases[] = {
+      {"all linked", 0, linked, A::kNone, -1},
+      {"an unlinked room, money for a corridor", 30, linked + "," + room(13, "[-1,-1,-1,-1]"),
+       A::kLink, 2},
+      {"an unlinked room, no money", 29, linked + "," + room(13, "[-1,-1,-1,-1]"), A::kDismantle,
+       2},
+      {"a lone entrance, money for a room", 90, room(1, "[-1,-1,-1,-1]"), A::kBuild, 0},
+      {"a lone entrance, no money", 89, room(1, "[-1,-1,-1,-1]"), A::kNone, 0},
+      {"a taken-down room is no room", 0, linked + "," + room(-1, "[-1,-1,-1,-1]"), A::kNone, -1},
+  };
+  for (const TCase& c : cases) {
+    const TGameView view("{\"hero\":{\"money\":" + std::to_string(c.money) +
+                         "},\"stock\":{\"room_builds\":[7]},\"dungeon\":{\"rooms\":[[" +
+                         c.rooms + "],[],[]]}}");
+    ASSERT_TRUE(view.valid()) << c.what;
+    const TRoomFix fix = roomFix(view);
+    EXPECT_EQ(fix.action, c.action) << c.what;
+    if (c.action != A::kNone) {
+      EXPECT_EQ(fix.room, c.room) << c.what;
+    }
+  }
+}
+
+// Delta debugging keeps exactly the steps a fault needs, in order, within its budget of tries.
+TEST(AutoplayShrink, KeepsTheFewestStepsThatStillShowTheFault) {
+  const auto has = [](const std::vector<size_t>& s, size_t i) {
+    return std::find(s.begin(), s.end(), i) != s.end();
+  };
+  struct TCase {
+    const char* what;
+    size_t count;
+    TShowsFault shows;
+    std::vector<size_t> expected;
+  };
+  const TCase cases[] = {
+      {"two scattered steps", 40, [&](const std::vector<size_t>& s) { return has(s, 3) && has(s, 31); },
+       {3, 31}},
+      {"any five steps", 20, [](const std::vector<size_t>& s) { return s.size() >= 5; },
+       {0, 1, 2, 3, 4}},
+      {"no step at all", 10, [](const std::vector<size_t>&) { return true; }, {}},
+      {"every step", 6, [](const std::vector<size_t>& s) { return s.size() == 6; },
+       {0, 1, 2, 3, 4, 5}},
+      {"the last step", 1, [](const std::vector<size_t>& s) { return s.size() == 1; }, {0}},
+  };
+  for (const TCase& c : cases) {
+    const std::vector<size_t> kept = shrinkSteps(c.count, c.shows, 1000);
+    EXPECT_EQ(kept, c.expected) << c.what;
+    EXPECT_TRUE(c.shows(kept)) << c.what;
+  }
+  int32_t tries = 0;
+  const std::vector<size_t> partial = shrinkSteps(
+      200, [&](const std::vector<size_t>& s) { return ++tries, has(s, 7) && has(s, 150); }, 6);
+  EXPECT_LE(tries, 6);
+  EXPECT_TRUE(has(partial, 7) && has(partial, 150));
 }
 
 TEST(AutoplayPlot, OnePolylinePerGameAndSeriesInAWellFormedSvg) {

@@ -49,6 +49,24 @@ bool parseAutoplayArgs(int argc, char** argv, TAutoplayArgs& args, std::string& 
         return false;
       }
       args.max_days = static_cast<int64_t>(n);
+    } else if (a == "--jobs") {
+      if (!number(v, n) || n == 0 || n > 256) {
+        why = "bad --jobs '" + v + "' (1..256)";
+        return false;
+      }
+      args.jobs = static_cast<int32_t>(n);
+    } else if (a == "--shrink-tries") {
+      if (!number(v, n) || n > 100000) {
+        why = "bad --shrink-tries '" + v + "'";
+        return false;
+      }
+      args.shrink_tries = static_cast<int32_t>(n);
+    } else if (a == "--found") {
+      if (v.empty()) {
+        why = "--found needs a folder";
+        return false;
+      }
+      args.found = v;
     } else if (a == "--csv") {
       args.csv = v;
     } else if (a == "--plot") {

@@ -1,7 +1,7 @@
 #include "day_row.h"
 
 std::string csvHeader() {
-  return "strategy,seed,day,stage,money,reputation,anger,level,huts,rooms,visitors,raids";
+  return "strategy,seed,day,stage,money,reputation,anger,level,huts,rooms,floors,visitors,raids";
 }
 
 std::string csvLine(const std::string& strategy, const TDayRow& r) {
@@ -9,7 +9,7 @@ std::string csvLine(const std::string& strategy, const TDayRow& r) {
   for (const std::string& o : r.raids) raids += (raids.empty() ? "" : ";") + o;
   std::string s = strategy + "," + std::to_string(r.seed);
   for (int64_t n :
-       {r.day, r.stage, r.money, r.reputation, r.anger, r.level, r.huts, r.rooms, r.visitors})
+       {r.day, r.stage, r.money, r.reputation, r.anger, r.level, r.huts, r.rooms, r.floors, r.visitors})
     s += "," + std::to_string(n);
   return s + "," + raids;
 }

@@ -7,7 +7,7 @@
 struct TDayRow {
   uint64_t seed = 0;
   int64_t day = 0, stage = 0, money = 0, reputation = 0, anger = 0, level = 0;
-  int64_t huts = 0, rooms = 0, visitors = 0;
+  int64_t huts = 0, rooms = 0, floors = 0, visitors = 0;  // floors: those with rooms
   std::vector<std::string> raids;  // the outcome of each raid of the day before
 };
 

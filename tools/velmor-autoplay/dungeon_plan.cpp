@@ -19,18 +19,24 @@ std::string centreCell(const TRoomView& room) {
 
 std::optional<std::array<int64_t, 2>> freeSmallRoomSpot(const TGameView& view,
                                                         const TRoomView& last) {
+  return freeRoomSpot(view, 0, kSmallSide, kSmallSide, last);
+}
+
+std::optional<std::array<int64_t, 2>> freeRoomSpot(const TGameView& view, size_t floor,
+                                                   int64_t width, int64_t height,
+                                                   const TRoomView& last) {
   // Cells are numbered column x 20 + row, as the game numbers them.
-  const TJsonValue& grid = view.json()["dungeon"]["grid"].at(0);
+  const TJsonValue& grid = view.json()["dungeon"]["grid"].at(floor);
   const auto rock = [&](int64_t x, int64_t y) {
     return grid.at(static_cast<size_t>(x * kGridSide + y)).number() == kRock;
   };
   std::optional<std::array<int64_t, 2>> best;
   int64_t best_distance = INT64_MAX;
-  for (int64_t x = 1; x + kSmallSide <= kGridSide - 1; ++x)
-    for (int64_t y = 1; y + kSmallSide <= kGridSide - 1; ++y) {
+  for (int64_t x = 1; x + width <= kGridSide - 1; ++x)
+    for (int64_t y = 1; y + height <= kGridSide - 1; ++y) {
       bool fits = true;
-      for (int64_t cx = x - 1; cx <= x + kSmallSide && fits; ++cx)
-        for (int64_t cy = y - 1; cy <= y + kSmallSide && fits; ++cy) fits = rock(cx, cy);
+      for (int64_t cx = x - 1; cx <= x + width && fits; ++cx)
+        for (int64_t cy = y - 1; cy <= y + height && fits; ++cy) fits = rock(cx, cy);
       if (!fits) continue;
       const int64_t d = std::abs(x - last.left) + std::abs(y - last.top);
       if (d < best_distance) {

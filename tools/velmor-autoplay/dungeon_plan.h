@@ -15,6 +15,10 @@ std::string centreCell(const TRoomView& room);
 // A top left cell of floor 0 where a small room and the rock around it fit, nearest to `last`.
 std::optional<std::array<int64_t, 2>> freeSmallRoomSpot(const TGameView& view,
                                                         const TRoomView& last);
+// The same for a room of `width` x `height` cells (walls included) on floor `floor`.
+std::optional<std::array<int64_t, 2>> freeRoomSpot(const TGameView& view, size_t floor,
+                                                   int64_t width, int64_t height,
+                                                   const TRoomView& last);
 
 // A room's trap with more than a use or two left: the next party spends a nearly used one.
 bool armed(const TRoomView& room);

@@ -1,6 +1,10 @@
 #include "game_player.h"
 
+#include <chrono>
+#include <condition_variable>
 #include <iostream>
+#include <mutex>
+#include <thread>
 
 #include "runner_child.h"
 
@@ -24,6 +28,72 @@ std::string gameOverKind(const TGameView& last) {
   return "title";
 }
 
+// Kills the runner when one read takes longer than the game may: a runner that never answers
+// would otherwise hold the player forever.
+class TWatchdog {
+ public:
+  TWatchdog(TRunnerChild& runner, int32_t seconds) : runner_(runner), limit_(seconds) {
+    thread_ = std::thread([this] { watch(); });
+  }
+  ~TWatchdog() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      stop_ = true;
+    }
+    wake_.notify_all();
+    thread_.join();
+  }
+  TWatchdog(const TWatchdog&) = delete;
+  TWatchdog& operator=(const TWatchdog&) = delete;
+
+  // Around each blocking read.
+  void arm() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    armed_ = true;
+    ++reads_;
+    wake_.notify_all();
+  }
+  void disarm() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    armed_ = false;
+  }
+  bool fired() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return fired_;
+  }
+
+ private:
+  void watch() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    while (!stop_) {
+      if (!armed_) {
+        wake_.wait(lock);
+        continue;
+      }
+      const uint64_t read = reads_;
+      if (wake_.wait_for(lock, limit_, [&] { return stop_ || !armed_ || reads_ != read; }))
+        continue;
+      fired_ = true;
+      runner_.kill();
+      armed_ = false;
+    }
+  }
+
+  TRunnerChild& runner_;
+  const std::chrono::seconds limit_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::thread thread_;
+  bool armed_ = false, stop_ = false, fired_ = false;
+  uint64_t reads_ = 0;
+};
+
+// A wait with nothing to choose: every menu, map pick and scene choice offers something.
+bool offersNothing(const TGameView& v) {
+  const std::string& kind = v.waitKind();
+  return (kind == "menu" || kind == "map_pick" || kind == "scene_choice") && v.targets().empty();
+}
+
 class TGameRun {
  public:
   TGameRun(TStrategy& strategy, uint64_t seed, const TPlayOptions& options,
@@ -39,12 +109,18 @@ class TGameRun {
     if (!runner_.start(options_.runner_bin, options_.game_dir,
                        record_ != nullptr ? record_->folder() : std::string()))
       return finish("runner_failed");
-    runner_.send("seed " + std::to_string(end_.seed));
+    TWatchdog watchdog(runner_, options_.hang_seconds);
+    send("seed " + std::to_string(end_.seed));
+    for (const std::string& line : options_.prefix) send(line);
     for (;;) {
-      runner_.send("wait-input");
-      runner_.send("dump -");
+      send("wait-input");
+      send("dump -");
       std::string line;
-      if (!runner_.readLine(line)) return finish("stuck");
+      watchdog.arm();
+      const bool read = runner_.readLine(line);
+      watchdog.disarm();
+      if (watchdog.fired()) return finish("hang");
+      if (!read) return finish("crash");
       // The runner ends its output when the game stops; before a game began that is a failure.
       if (line.empty() || line[0] != '{')
         return finish(started_ ? gameOverKind(last_) : "runner_failed");
@@ -79,6 +155,7 @@ class TGameRun {
       strategy_.newDay(v);
     }
     if (++waits_today_ > options_.waits_per_day) return "stuck";
+    if (offersNothing(v)) return "empty_wait";
     answer(v);
     return std::nullopt;
   }
@@ -92,6 +169,7 @@ class TGameRun {
     r.level = v.hero("level");
     r.huts = v.hutCount();
     r.rooms = v.roomCount();
+    for (size_t f = 0; f < 3; ++f) r.floors += v.rooms(f).empty() ? 0 : 1;
     return r;
   }
 
@@ -107,32 +185,31 @@ class TGameRun {
   }
 
   void answer(const TGameView& v) {
-    const std::string& kind = v.waitKind();
-    if (kind == "menu" || kind == "map_pick") {
-      const std::string label = v.inBattle() ? strategy_.battleCommand(v) : strategy_.onMenu(v);
-      if (!label.empty() && click(v, label)) return;
-      runner_.send("click 400 300 right");
+    const std::string label = strategy_.answer(v);
+    if (label == kClickAnywhere) {
+      send("click 400 300");
       return;
     }
-    if (v.targets().empty()) {
-      runner_.send("click 400 300");
-      return;
-    }
-    const size_t row = kind == "scene_choice" ? strategy_.onChoice(v) : 0;
-    runner_.send("click " + centre(v.targets()[row < v.targets().size() ? row : 0]));
+    if (!label.empty() && click(v, label)) return;
+    send("click 400 300 right");
   }
 
   bool click(const TGameView& v, const std::string& label) {
     if (label.size() > 1 && label[0] == '#') {
       const size_t i = std::stoul(label.substr(1));
       if (i >= v.targets().size()) return false;
-      runner_.send("click " + centre(v.targets()[i]));
+      send("click " + centre(v.targets()[i]));
       return true;
     }
     const std::optional<TTarget> t = v.target(label);
     if (!t) return false;
-    runner_.send("click " + centre(*t));
+    send("click " + centre(*t));
     return true;
+  }
+
+  void send(const std::string& line) {
+    if (options_.sent != nullptr) options_.sent->push_back(line);
+    runner_.send(line);
   }
 
   void trace(const TGameView& v) {
@@ -143,8 +220,8 @@ class TGameRun {
   }
 
   TGameEnd finish(const std::string& how) {
-    if (record_ != nullptr) runner_.send(record_->saveCommand());
-    runner_.send("close");
+    if (record_ != nullptr) send(record_->saveCommand());
+    send("close");
     runner_.finish();
     end_.how = how;
     if (!runner_.problem().empty()) {
@@ -154,7 +231,7 @@ class TGameRun {
       end_.how = "runner_failed";
     }
     end_.day = last_.valid() ? last_.hero("day") : 0;
-    if (how == "stuck" && last_.valid()) end_.state = last_.stateName();
+    if (faultOutcome(how) && last_.valid()) end_.state = last_.stateName();
     return end_;
   }
 
@@ -171,6 +248,11 @@ class TGameRun {
 };
 
 }  // namespace
+
+bool faultOutcome(const std::string& how) {
+  return how == "stuck" || how == "runner_failed" || how == "crash" || how == "hang" ||
+         how == "empty_wait";
+}
 
 TGameEnd playGame(TStrategy& strategy, uint64_t seed, const TPlayOptions& options,
                   const std::function<void(const TDayRow&)>& on_day, TGameRecord* record) {

@@ -1,11 +1,20 @@
 #include "game_tables.h"
 
+#include <mutex>
+
 #include "text/cp932.h"
 
 bool loadGameTables(const std::string& game_dir) {
+  // The tables are the game's globals: the games of --jobs share one load of them.
+  static std::mutex mutex;
+  static std::string loaded;
+  std::lock_guard<std::mutex> lock(mutex);
+  if (!loaded.empty() && loaded == game_dir) return true;
   std::string base = game_dir;
   if (!base.empty() && base.back() == '/') base.pop_back();
-  return loadAllTables(base);
+  if (!loadAllTables(base)) return false;
+  loaded = game_dir;
+  return true;
 }
 
 template <class R>
@@ -19,3 +28,4 @@ template std::string nameOf(const TItemData&);
 template std::string nameOf(const TMonsterData&);
 template std::string nameOf(const TRuinData&);
 template std::string nameOf(const TCaptureData&);
+template std::string nameOf(const TRoomKindData&);

@@ -18,12 +18,18 @@ std::optional<TTarget> TGameView::target(const std::string& label) const {
   return std::nullopt;
 }
 
+namespace {
+// As the game tells a free slot: by its left edge, which a taken-down room keeps at -1 while its
+// width stays as it was.
+bool inUse(const TJsonValue& room) { return room["left"].number(-1) != -1; }
+}  // namespace
+
 int64_t TGameView::roomCount() const {
   const TJsonValue& floors = json_["dungeon"]["rooms"];
   int64_t n = 0;
   for (size_t f = 0; f < floors.size(); ++f)
     for (size_t r = 0; r < floors.at(f).size(); ++r)
-      if (floors.at(f).at(r)["width"].number() > 0) ++n;
+      if (inUse(floors.at(f).at(r))) ++n;
   return n;
 }
 
@@ -33,7 +39,7 @@ std::vector<TRoomView> TGameView::rooms(size_t floor) const {
   const TJsonValue& list = json_["dungeon"]["rooms"].at(floor);
   for (size_t r = 0; r < list.size(); ++r) {
     const TJsonValue& room = list.at(r);
-    if (room["width"].number() <= 0) continue;
+    if (!inUse(room)) continue;
     out.push_back({static_cast<int32_t>(r), room["left"].number(), room["top"].number(),
                    room["width"].number(), room["height"].number(),
                    room["trap"].number(kNone) != kNone, room["box"].number(kNone) != kNone,
@@ -48,6 +54,8 @@ std::vector<TRoomView> TGameView::rooms(size_t floor) const {
     v.box_kind = kindOf("box");
     v.treasure = kindOf("treasure");
     v.monster_slot = kindOf("monster");
+    v.stairs = kindOf("stairs");
+    for (size_t k = 0; k < v.links.size(); ++k) v.links[k] = room["links"].at(k).number(-1);
   }
   return out;
 }

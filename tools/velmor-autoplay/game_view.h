@@ -1,6 +1,7 @@
 #pragma once
 // One dump of the runner read for a player: the state, what the game waits for and the labelled
 // targets it offers, and the numbers of the records.
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@ struct TRoomView {
   int64_t left = 0, top = 0, width = 0, height = 0;
   bool trap = false, box = false, monster = false;
   int64_t trap_kind = -1, trap_uses = 0, box_kind = -1, treasure = -1, monster_slot = -1;
+  std::array<int64_t, 4> links{-1, -1, -1, -1};  // the rooms its corridors lead to, -1 free
+  int64_t stairs = -1;                           // the floor its stairs lead to, -1 none
 };
 
 // A monster of the hut's roster.

@@ -1,22 +1,28 @@
 // velmor-autoplay: the real game played headless through the runner by a simple strategy, on
-// many seeds, one CSV row a day and a summary line a game.
-//   velmor-autoplay [--strategy careful|greedy|idle] [--seeds A-B] [--max-days N]
-//                   [--csv FILE] [--plot OUT.svg] [--game-dir DIR] [--runner BIN] [--trace]
-//                   [--record DIR]
+// many seeds, one CSV row a day and a summary line a game (usage in autoplay_args.h).
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "autoplay_args.h"
+#include "fault_hunt.h"
 #include "game_player.h"
 #include "platform/files.h"
 #include "plot_svg.h"
+#include "private_game_folder.h"
+#include "random_strategy.h"
+#include "seed_pool.h"
 
 namespace {
+
+// The time the shortening of one fault may take before its best list so far is written.
+constexpr int32_t kShrinkSeconds = 600;
 
 std::filesystem::path selfFolder() {
   std::error_code ec;
@@ -45,13 +51,19 @@ int main(int argc, char** argv) {
     std::cerr << "velmor-autoplay: no data folder in " << options.game_dir << "\n";
     return 1;
   }
-  std::unique_ptr<TStrategy> strategy = makeStrategy(args.strategy, options.game_dir);
-  if (!strategy) {
+  if (!makeStrategy(args.strategy, options.game_dir)) {
     std::cerr << "velmor-autoplay: unknown strategy '" << args.strategy << "'\n";
     return 2;
   }
   options.max_days = args.max_days;
   options.trace = args.trace;
+  const bool hunting = args.strategy == "random";
+  if (hunting) options.waits_per_day = kRandomWaitsPerDay + kCloserWaits;
+  const std::string found_dir = std::filesystem::absolute(args.found).lexically_normal().string();
+  if (hunting && !prepareRecordFolder(found_dir, why)) {
+    std::cerr << "velmor-autoplay: " << why << "\n";
+    return 1;
+  }
 
   std::string record_dir;
   if (!args.record.empty()) {
@@ -74,34 +86,66 @@ int main(int argc, char** argv) {
   csv << csvHeader() << "\n";
 
   const bool progress = ::isatty(2) != 0;
-  std::vector<TPlottedGame> games;
-  int failures = 0;
-  for (uint64_t seed = args.first_seed; seed <= args.last_seed; ++seed) {
-    games.push_back({seed, {}});
+  const uint64_t games_wanted = args.last_seed - args.first_seed + 1;
+  std::mutex progress_mutex;
+  uint64_t games_done = 0;
+  const auto play = [&](uint64_t seed) {
+    TSeedGame game;
+    game.seed = seed;
+    std::unique_ptr<TStrategy> strategy = makeStrategy(args.strategy, options.game_dir, seed);
     TGameRecord record;
-    if (!record_dir.empty() && !record.open(record_dir, seed, strategy->name(), why)) {
-      std::cerr << "velmor-autoplay: " << why << "\n";
-      return 1;
+    std::string error;
+    if (!record_dir.empty() && !record.open(record_dir, seed, strategy->name(), error)) {
+      game.error = error;
+      game.end = {seed, "runner_failed", 0, {}};
+      return game;
     }
     const auto on_day = [&](const TDayRow& row) {
-      csv << csvLine(strategy->name(), row) << "\n";
-      games.back().rows.push_back(row);
-      if (progress)
+      game.rows.push_back(row);
+      if (progress && args.jobs == 1)
         std::cerr << "\rseed " << seed << " (" << seed - args.first_seed + 1 << "/"
-                  << args.last_seed - args.first_seed + 1 << ") day " << row.day << "   "
-                  << std::flush;
+                  << games_wanted << ") day " << row.day << "   " << std::flush;
     };
-    const TGameEnd end =
-        playGame(*strategy, seed, options, on_day, record_dir.empty() ? nullptr : &record);
-    if (progress) std::cerr << "\r\033[K";
-    csv << summaryLine(strategy->name(), end) << "\n";
-    csv.flush();
-    if (end.how == "stuck" || end.how == "runner_failed") ++failures;
-    if (!record_dir.empty() && !record.close(why)) {
-      std::cerr << "velmor-autoplay: seed " << seed << ": " << why << "\n";
-      ++failures;
+    TPlayOptions o = options;
+    std::vector<std::string> sent;
+    std::optional<TPrivateGameFolder> own_folder;
+    if (hunting) {
+      o.sent = &sent;
+      own_folder.emplace(options.game_dir);
+      o.game_dir = own_folder->path();
     }
-  }
+    game.end = playGame(*strategy, seed, o, on_day, record_dir.empty() ? nullptr : &record);
+    if (!record_dir.empty() && !record.close(error)) game.error = error;
+    if (hunting && faultOutcome(game.end.how)) {
+      TFaultScript found;
+      if (!writeFaultScript(game.end, sent, options, found_dir, args.shrink_tries,
+                            kShrinkSeconds, found, error))
+        game.error = error;
+      else
+        game.error = summaryLine(strategy->name(), game.end) + ": " + std::to_string(found.steps) +
+                     " of " + std::to_string(found.steps_before) + " clicks in " + found.file;
+    }
+    if (progress && args.jobs > 1) {
+      std::lock_guard<std::mutex> lock(progress_mutex);
+      std::cerr << "\r" << ++games_done << "/" << games_wanted << " games   " << std::flush;
+    }
+    return game;
+  };
+  std::vector<TPlottedGame> games;
+  int failures = 0;
+  playSeeds(args.first_seed, args.last_seed, args.jobs, play, [&](const TSeedGame& game) {
+    for (const TDayRow& row : game.rows) csv << csvLine(args.strategy, row) << "\n";
+    csv << summaryLine(args.strategy, game.end) << "\n";
+    csv.flush();
+    games.push_back({game.seed, game.rows});
+    if (faultOutcome(game.end.how)) ++failures;
+    if (!game.error.empty()) {
+      if (progress) std::cerr << "\r\033[K";
+      std::cerr << "velmor-autoplay: seed " << game.seed << ": " << game.error << "\n";
+      if (!faultOutcome(game.end.how)) ++failures;
+    }
+  });
+  if (progress) std::cerr << "\r\033[K";
   if (!args.plot.empty() && !writePlotSvg(args.plot, games, why)) {
     std::cerr << "velmor-autoplay: " << why << "\n";
     return 1;

@@ -19,9 +19,11 @@ bool TRunnerChild::start(const std::string& runner_bin, const std::string& game_
                          const std::string& work_folder) {
   // A runner that stopped early must not kill the player with SIGPIPE on its next line.
   ::signal(SIGPIPE, SIG_IGN);
+  // Close-on-exec, so that a runner started by another thread of --jobs holds no end of these
+  // pipes and each runner sees the end of its own input.
   int to_child[2], from_child[2];
-  if (::pipe(to_child) != 0) return false;
-  if (::pipe(from_child) != 0) {
+  if (::pipe2(to_child, O_CLOEXEC) != 0) return false;
+  if (::pipe2(from_child, O_CLOEXEC) != 0) {
     ::close(to_child[0]);
     ::close(to_child[1]);
     return false;
@@ -62,6 +64,10 @@ bool TRunnerChild::readLine(std::string& line) {
   return c != EOF || !line.empty();
 }
 
+void TRunnerChild::kill() {
+  if (pid_ > 0) ::kill(pid_, SIGKILL);
+}
+
 int TRunnerChild::finish() {
   if (in_ != nullptr) std::fclose(in_);
   in_ = nullptr;
@@ -75,9 +81,11 @@ int TRunnerChild::finish() {
   pid_ = -1;
   if (pid <= 0 || ::waitpid(pid, &status, 0) != pid) return -1;
   scanStderrFile();
-  if (WIFSIGNALED(status))
+  if (WIFSIGNALED(status)) {
     problem_ = "the runner was killed by signal " + std::to_string(WTERMSIG(status)) + " (" +
                strsignal(WTERMSIG(status)) + ")";
+    return 128 + WTERMSIG(status);
+  }
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 

@@ -26,7 +26,9 @@ class TRunnerChild {
   void send(const std::string& line);
   // One line of its standard output; false once it ended.
   bool readLine(std::string& line);
-  // Closes its input and waits for it; its exit code, -1 when it did not exit.
+  // Stops it at once (from any thread), for a runner that no longer answers.
+  void kill();
+  // Closes its input and waits for it; its exit code, 128 + the signal when a signal ended it.
   int finish();
   // After finish: what went wrong beyond the game (a sanitizer report, a crash), else empty;
   // the report's lines are in sanitizerLines().
