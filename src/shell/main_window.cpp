@@ -56,6 +56,7 @@ bool FormCreate() {
   if (!platform().createWindow(kWindowCaption, kWindowLeft, kWindowTop, kClientWidth,
                                kClientHeight))
     return false;
+  if (playerSettings().full_screen) platform().setFullScreen(true);
   setHandlers(windowHandlers());
   setCloseHandler(FormClose);
   setOptionsOpener(openOptionsOverlay);
