@@ -23,7 +23,7 @@ const char* buttonName(TMouseButton b) {
 bool isInput(const TPlatformEvent& ev) {
   using K = TPlatformEvent::Kind;
   return ev.kind == K::MouseMove || ev.kind == K::MouseUp || ev.kind == K::Close ||
-         ev.kind == K::KeyDown || ev.kind == K::KeyUp;
+         ev.kind == K::KeyDown || ev.kind == K::KeyUp || ev.kind == K::MouseDown;
 }
 
 }  // namespace
@@ -40,6 +40,11 @@ std::vector<std::string> batchCommands(const std::vector<TPlatformEvent>& batch)
     if (ev.kind == K::MouseUp) {
       // The runner's click moves there first: a move before it adds nothing.
       out.push_back("click " + std::to_string(ev.x) + " " + std::to_string(ev.y) + " " +
+                    buttonName(ev.button));
+      move = nullptr;
+    } else if (ev.kind == K::MouseDown) {
+      // A button held (the hurry) changes the pace: the replay holds it at the same point.
+      out.push_back("press " + std::to_string(ev.x) + " " + std::to_string(ev.y) + " " +
                     buttonName(ev.button));
       move = nullptr;
     } else if (ev.kind == K::KeyDown || ev.kind == K::KeyUp) {
@@ -84,7 +89,8 @@ bool TSessionRecorder::pollEvent(TPlatformEvent& ev) {
   if (!inner_->pollEvent(ev)) return false;
   if (!closed_ && isInput(ev)) {
     batch_.push_back(ev);
-    if (ev.kind == TPlatformEvent::Kind::MouseMove || ev.kind == TPlatformEvent::Kind::MouseUp) {
+    if (ev.kind == TPlatformEvent::Kind::MouseMove || ev.kind == TPlatformEvent::Kind::MouseUp ||
+        ev.kind == TPlatformEvent::Kind::MouseDown) {
       pointer_known_ = true;
       pointer_x_ = ev.x;
       pointer_y_ = ev.y;

@@ -65,6 +65,10 @@ TEST(PlaySpeed, EverySpeedReplaysARecordedGameToTheSameSave) {
   ASSERT_NE(first_wait, std::string::npos);
   hurried.insert(first_wait + 11, "key-down Tab\n");
   std::ofstream(tmp.file("hurried.txt")) << hurried;
+  // And with the right button held, until the keeper's first right click lets it go.
+  std::string pressed = script;
+  pressed.insert(first_wait + 11, "press 1 1 right\n");
+  std::ofstream(tmp.file("pressed.txt")) << pressed;
 
   struct TCase {
     std::string name, settings, script;
@@ -79,6 +83,7 @@ TEST(PlaySpeed, EverySpeedReplaysARecordedGameToTheSameSave) {
            TCase{"battle 2x", "battle_speed = \"2x\"\n", "rec/seed-1.txt"},
            TCase{"text at once", "text = \"at_once\"\n", "rec/seed-1.txt"},
            TCase{"hurry key", "", "hurried.txt"},
+           TCase{"right button held", "", "pressed.txt"},
        }) {
     SCOPED_TRACE(c.name);
     tmp.write("config/velmor/settings.toml", c.settings);

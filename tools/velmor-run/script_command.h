@@ -2,6 +2,7 @@
 // One line of a runner script, parsed. The grammar: one command a line, '#' starts a comment.
 //   seed N | move X Y | click X Y [left|right|middle] | wait-input | wait-ms N | shot FILE
 //   dump FILE|- | save FILE | close | key NAME | key-down NAME | key-up NAME
+//   press X Y [left|right|middle]  (a button held down; the next click there lets it go)
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,7 +12,7 @@
 
 struct TScriptCommand {
   enum class Kind {
-    Seed, Move, Click, WaitInput, WaitMs, Shot, Dump, Save, Close, Key, KeyDown, KeyUp
+    Seed, Move, Click, Press, WaitInput, WaitMs, Shot, Dump, Save, Close, Key, KeyDown, KeyUp
   };
   Kind kind = Kind::Close;
   int32_t line = 0;

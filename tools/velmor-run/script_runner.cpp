@@ -181,7 +181,8 @@ void TScriptRunner::pushMouse(TPlatformEvent::Kind kind, TMouseButton button, in
 
 void TScriptRunner::execute(const TScriptCommand& c, bool game_alive) {
   using K = TScriptCommand::Kind;
-  const bool needs_game = c.kind == K::Move || c.kind == K::Click || c.kind == K::WaitMs ||
+  const bool needs_game = c.kind == K::Move || c.kind == K::Click || c.kind == K::Press ||
+                          c.kind == K::WaitMs ||
                           c.kind == K::Key || c.kind == K::KeyDown || c.kind == K::KeyUp;
   if (needs_game && (!game_alive || !running)) fail(c.line, "the game has ended");
   block_line_ = c.line;
@@ -198,6 +199,12 @@ void TScriptRunner::execute(const TScriptCommand& c, bool game_alive) {
       platform_.setPointer(c.x, c.y);
       pushMouse(TPlatformEvent::Kind::MouseMove, TMouseButton::Left, c.x, c.y);
       pushMouse(TPlatformEvent::Kind::MouseUp, c.button, c.x, c.y);
+      block_ = TBlock::Events;
+      break;
+    case K::Press:
+      platform_.setPointer(c.x, c.y);
+      pushMouse(TPlatformEvent::Kind::MouseMove, TMouseButton::Left, c.x, c.y);
+      pushMouse(TPlatformEvent::Kind::MouseDown, c.button, c.x, c.y);
       block_ = TBlock::Events;
       break;
     case K::Key:
