@@ -30,9 +30,10 @@ std::optional<int32_t> wholeNumber(std::string_view v, int32_t low, int32_t high
   return n;
 }
 
+// TOML's true and false; 1, yes, 0 and no too, which the look's setting has always taken.
 std::optional<bool> truth(std::string_view v) {
-  if (v == "true") return true;
-  if (v == "false") return false;
+  if (v == "true" || v == "1" || v == "yes") return true;
+  if (v == "false" || v == "0" || v == "no") return false;
   return std::nullopt;
 }
 

@@ -3,6 +3,7 @@
 #include "gfx/layout.h"
 #include "gfx/text_draw.h"
 #include "input/wait_pace.h"
+#include "platform/look_setting.h"
 #include "platform/platform.h"
 #include "platform/player_settings.h"
 #include "text/cp932.h"
@@ -22,7 +23,7 @@ TFont hintFont() {
 }  // namespace
 
 void drawRaidHint(TPicture& picture) {
-  if (playerSettings().classic) return;
+  if (classicLook()) return;
   TFont font = hintFont();
   bm_textDraw(playerSettings().key_hurry + sj("か右ボタンを押している間は早送りします。"),
               kRaidHintLine, picture, font);
@@ -31,7 +32,7 @@ void drawRaidHint(TPicture& picture) {
 TRaidPaceFlash::TRaidPaceFlash() : seen_changes_(paceChanges()) {}
 
 void TRaidPaceFlash::update(TPicture& base, TPicture& back) {
-  if (playerSettings().classic) return;
+  if (classicLook()) return;
   const uint64_t now = platform().nowMs();
   if (paceChanges() != seen_changes_) {
     seen_changes_ = paceChanges();

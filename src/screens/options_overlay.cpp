@@ -13,6 +13,7 @@
 #include "input/key_actions.h"
 #include "input/wait_state.h"
 #include "input/waits.h"
+#include "platform/look_setting.h"
 #include "platform/platform.h"
 #include "platform/player_settings.h"
 #include "screens/option_rows.h"
@@ -114,6 +115,7 @@ class TOptionsOverlay {
     applySoundSettings();
     if (s.full_screen != before.full_screen) platform().setFullScreen(s.full_screen);
     if (s.scale != before.scale) platform().setWindowScale(s.scale);
+    if (s.classic != before.classic) setClassicLook(s.classic);
     savePlayerSettings();
     draw();
     HoverRect(x, y, screen_, rects_.data(), kOptionRows - 1);

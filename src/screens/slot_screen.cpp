@@ -5,6 +5,7 @@
 #include "input/input_modes.h"
 #include "platform/files.h"
 #include "platform/game_folders.h"
+#include "platform/look_setting.h"
 #include "state/save_slots.h"
 
 void drawSlotScreen(TPicture& picture, const std::string& base) {
@@ -15,7 +16,7 @@ void drawSlotScreen(TPicture& picture, const std::string& base) {
   for (int32_t s = 0; s < kSlotCount; ++s) {
     const TRect box = kSlotBoxes[static_cast<size_t>(s)];
     picture.fill(box, kBlack);
-    bm_textDraw(slotText(base, s), box, picture, font);
+    bm_textDraw(classicLook() ? slotText(base, s) : slotDetailText(base, s), box, picture, font);
   }
 }
 

@@ -7,7 +7,7 @@
 #include "gfx/text_draw.h"
 #include "platform/data_files.h"
 #include "platform/files.h"
-#include "platform/player_settings.h"
+#include "platform/look_setting.h"
 #include "text/cp932.h"
 
 namespace {
@@ -33,7 +33,7 @@ void drawTitleButtons(TPicture& picture) {
   for (size_t i = 0; i < kTitleButtons.size(); ++i)
     bm_edgeTextDraw(titleLabels()[i], kTitleButtons[i], picture, font, kWhite);
   // The enhanced look names the options key, so a new player finds the settings.
-  if (!playerSettings().classic) {
+  if (!classicLook()) {
     font.size = 11;
     bm_edgeTextDraw(sj("Escキー：オプション"), kTitleOptionsHint, picture, font, kWhite);
   }

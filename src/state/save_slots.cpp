@@ -70,6 +70,15 @@ std::string slotText(const std::string& base, int32_t slot) {
   return savedText(r);
 }
 
+std::string slotDetailText(const std::string& base, int32_t slot) {
+  TSaveRecords r;
+  if (readSlot(base, slot, r) != TSlotFile::kSaved) return slotText(base, slot);
+  const THeroStatus& h = r.hero;
+  return dateText(h.day) + "\r" + sj("ロスカルのレベル：") + std::to_string(h.level) +
+         sj("　ステージ：") + std::to_string(h.stage) + "\r" + sj("所持金：") +
+         std::to_string(h.money) + sj("円　お店の評判：") + std::to_string(h.reputation);
+}
+
 TSlotStep continueStep(const std::string& base, int32_t picked) {
   if (picked == kSlotCancelled) return {TSlotOutcome::kCancelled, {}};
   if (picked < 0 || picked > kAutosaveSlot) return {TSlotOutcome::kShowAgain, {}};

@@ -28,6 +28,9 @@ bool slotLoadable(const std::string& base, int32_t slot);
 // The slot box's text: the date and the hero's level of the saved game, "データがありません。"
 // for a slot without a file, or "セーブデータが壊れています。" for a file the loader refuses.
 std::string slotText(const std::string& base, int32_t slot);
+// The enhanced look's box text: the date, then the level and story stage, then the money and
+// the reputation of the saved game; a slot without a save reads as slotText.
+std::string slotDetailText(const std::string& base, int32_t slot);
 
 // What a pick on the slot screen gave: the slot 0..2, kSlotCancelled (right click) or
 // kSlotNone (nothing chosen).

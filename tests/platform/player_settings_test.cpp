@@ -65,7 +65,7 @@ TEST(PlayerSettings, BadValuesUnknownKeysAndBinaryBytesFallBackOneLineEach) {
            TCase{"music_volume = 101", "music_volume = \"101\" is not a whole number 0..100"},
            TCase{"effects_volume = -1", "effects_volume"},
            TCase{"effects_volume = 5x", "effects_volume"},
-           TCase{"mute = yes", "mute = \"yes\" is not true or false"},
+           TCase{"mute = maybe", "mute = \"maybe\" is not true or false"},
            TCase{"raid_speed = 3x", "raid_speed = \"3x\""},
            TCase{"battle_speed = 4x", "battle_speed"},
            TCase{"text = fast", "text = \"fast\""},
