@@ -61,7 +61,7 @@ inline constexpr TRect kRoomKindText{140, 277, 410, 493};
 // The title screen's two buttons.
 inline constexpr std::array<TRect, 2> kTitleButtons{{{130, 476, 290, 516}, {470, 476, 630, 516}}};
 // The enhanced look's hint of the options key, in the title's bottom right corner.
-inline constexpr TRect kTitleOptionsHint{650, 590, 790, 612};
+inline constexpr TRect kTitleOptionsHint{640, 590, 790, 612};
 
 // The slot screen: the grey panel and the three slot boxes, which are also their hit
 // rectangles.

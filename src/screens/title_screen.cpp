@@ -34,7 +34,8 @@ void drawTitleButtons(TPicture& picture) {
     bm_edgeTextDraw(titleLabels()[i], kTitleButtons[i], picture, font, kWhite);
   // The enhanced look names the options key, so a new player finds the settings.
   if (!classicLook()) {
-    font.size = 11;
-    bm_edgeTextDraw(sj("Escキー：オプション"), kTitleOptionsHint, picture, font, kWhite);
+    font.size = 12;
+    font.color = TColor{250, 250, 250};  // pure white is the key colour
+    bm_textDraw(sj("Escキー：オプション"), kTitleOptionsHint, picture, font);
   }
 }
