@@ -196,15 +196,11 @@ void TScriptRunner::execute(const TScriptCommand& c, bool game_alive) {
       block_ = TBlock::Events;
       break;
     case K::Click:
-      platform_.setPointer(c.x, c.y);
-      pushMouse(TPlatformEvent::Kind::MouseMove, TMouseButton::Left, c.x, c.y);
-      pushMouse(TPlatformEvent::Kind::MouseUp, c.button, c.x, c.y);
-      block_ = TBlock::Events;
-      break;
     case K::Press:
       platform_.setPointer(c.x, c.y);
       pushMouse(TPlatformEvent::Kind::MouseMove, TMouseButton::Left, c.x, c.y);
-      pushMouse(TPlatformEvent::Kind::MouseDown, c.button, c.x, c.y);
+      pushMouse(c.kind == K::Press ? TPlatformEvent::Kind::MouseDown : TPlatformEvent::Kind::MouseUp,
+                c.button, c.x, c.y);
       block_ = TBlock::Events;
       break;
     case K::Key:
