@@ -26,6 +26,7 @@
 #include "input/mode_hooks.h"
 #include "input/substitute_handlers.h"
 #include "input/wait_state.h"
+#include "input/wait_pace.h"
 #include "input/waits.h"
 #include "platform/data_files.h"
 #include "platform/files.h"
@@ -76,6 +77,7 @@ class TBattleScreen {
 
   THeroBattleResult run() {
     const THandlerScope handlers(Tdmb_click::pair());
+    const TPaceScope pace(TPaceKind::Battle);
     const THoverPanelScope hover;
     const TBattlePublish publish(state_);
     const THeroStatus hero_before = hero;

@@ -145,6 +145,15 @@ std::string saveSlotPath(const std::string& base, int32_t slot) {
   return base + "\\save" + std::to_string(slot) + ".dat";
 }
 
+std::string autosavePath(const std::string& base) { return base + "\\autosave.dat"; }
+
+bool writeAutosave(const std::string& base) {
+  std::string error;
+  if (writeFileAtomic(hostPath(autosavePath(base)), saveImage(), &error)) return true;
+  std::fprintf(stderr, "velmor: autosave failed: %s\n", error.c_str());
+  return false;
+}
+
 bool saveGame(const std::string& path) {
   const std::string host = hostPath(path);
   std::string error;
