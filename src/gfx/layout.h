@@ -76,10 +76,10 @@ inline constexpr std::array<TRect, 3> kSlotBoxes{{
 inline constexpr TRect kAutosavePanel{130, 420, 662, 466};
 inline constexpr TRect kAutosaveBox{140, 426, 652, 460};
 
-// The options screen over whatever the window shows: its panel and eleven rows.
+// The options screen over whatever the window shows: its panel and twelve rows.
 inline constexpr TRect kOptionsPanel{196, 30, 596, 586};
 inline constexpr int32_t kOptionsFirstRow = 74;
-inline constexpr int32_t kOptionsRowStep = 44;
+inline constexpr int32_t kOptionsRowStep = 40;
 
 // The dungeon screens: the floor map, panel D under it, the side column and the header box.
 inline constexpr TRect kFloorMapArea{15, 15, 525, 525};

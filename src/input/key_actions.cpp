@@ -17,6 +17,10 @@ std::function<void()>& optionsOpener() {
   static std::function<void()> open;
   return open;
 }
+std::function<void()>& helpOpener() {
+  static std::function<void()> open;
+  return open;
+}
 bool options_open = false;
 bool options_close_asked = false;
 
@@ -93,6 +97,26 @@ void pickDigit(int32_t digit) {
 }  // namespace
 
 void setOptionsOpener(std::function<void()> open) { optionsOpener() = std::move(open); }
+void setHelpOpener(std::function<void()> open) { helpOpener() = std::move(open); }
+
+namespace {
+
+// Opens one overlay over the wait in force; a key that opens one, pressed while one is open,
+// asks it to close instead.
+void openOverlay(const std::function<void()>& open) {
+  if (options_open) {
+    options_close_asked = true;
+    return;
+  }
+  if (!open) return;
+  options_open = true;
+  options_close_asked = false;
+  open();
+  options_open = false;
+  key_highlight = -1;
+}
+
+}  // namespace
 
 void pointerMoved() { key_highlight = -1; }
 
@@ -109,16 +133,9 @@ void keyPressed(const std::string& name) {
   } else if (sameKey(name, s.key_mute)) {
     toggleMute();
   } else if (sameKey(name, s.key_options)) {
-    if (options_open) {
-      options_close_asked = true;
-      return;
-    }
-    if (!optionsOpener()) return;
-    options_open = true;
-    options_close_asked = false;
-    optionsOpener()();
-    options_open = false;
-    key_highlight = -1;
+    openOverlay(optionsOpener());
+  } else if (sameKey(name, "F1")) {
+    openOverlay(helpOpener());
   } else if (sameKey(name, "Return") || sameKey(name, "Space") || sameKey(name, "Keypad Enter")) {
     clickAt(TMouseButton::Left, clickPoint());
   } else if (sameKey(name, "Backspace")) {

@@ -10,8 +10,10 @@ void keyPressed(const std::string& name);
 void keyReleased(const std::string& name);
 // What the options key opens; installed by the shell. Not opened again while it is open.
 void setOptionsOpener(std::function<void()> open);
-// True once the options key was pressed again while the options are open (they then close);
-// asking clears it.
+// What F1 opens (the help pages); installed by the shell.
+void setHelpOpener(std::function<void()> open);
+// True once the options key or F1 was pressed while an overlay they open is open (it then
+// closes); asking clears it. One overlay at a time: a key pressed under one only closes it.
 bool optionsCloseAsked();
 // A real pointer move ends the keyboard's highlight.
 void pointerMoved();

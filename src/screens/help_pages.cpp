@@ -6,8 +6,6 @@
 #include "gfx/screen.h"
 #include "gfx/text_draw.h"
 #include "gfx/tint.h"
-#include "input/click_wait.h"
-#include "input/waits.h"
 #include "text/cp932.h"
 
 namespace {
@@ -136,16 +134,4 @@ void drawHelpButton(TPicture& picture) {
   bm_textDraw(sj("？"), {kHelpButton.left + 4, kHelpButton.top + 3, kHelpButton.right,
                           kHelpButton.bottom},
               picture, font);
-}
-
-bool showHelpPages() {
-  const TPicture under = back_picture;
-  for (size_t page = 0; page < helpPages().size(); ++page) {
-    back_picture = under;
-    drawHelpPage(back_picture, page);
-    if (!clickWait(back_picture, helpPages()[page])) return false;
-    if (choice_index == -1) break;  // a right click closes
-  }
-  back_picture = under;
-  return running;
 }

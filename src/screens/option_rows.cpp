@@ -41,6 +41,8 @@ std::string optionRowText(const TPlayerSettings& s, int32_t row) {
       return sj("画面の大きさ　") + times(s.scale);
     case 9:
       return sj("全画面　　　　") + yesNo(s.full_screen);
+    case kOptionHelp:
+      return sj("ヘルプを読む（F1）");
     default:
       return sj("閉じる");
   }

@@ -6,7 +6,8 @@
 
 #include "platform/player_settings.h"
 
-inline constexpr int32_t kOptionRows = 11;
+inline constexpr int32_t kOptionRows = 12;
+inline constexpr int32_t kOptionHelp = kOptionRows - 2;   // opens the help pages
 inline constexpr int32_t kOptionClose = kOptionRows - 1;  // the last row closes the screen
 
 // Row i's text (CP932), with its value.

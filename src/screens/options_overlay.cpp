@@ -16,7 +16,9 @@
 #include "platform/look_setting.h"
 #include "platform/platform.h"
 #include "platform/player_settings.h"
+#include "screens/help_overlay.h"
 #include "screens/option_rows.h"
+#include "screens/overlay_scope.h"
 #include "sound/volumes.h"
 #include "text/cp932.h"
 
@@ -25,20 +27,6 @@ namespace {
 TRect rowRect(int32_t row) {
   const int32_t top = kOptionsFirstRow + row * kOptionsRowStep;
   return {kOptionsPanel.left + 10, top, kOptionsPanel.right - 10, top + kOptionsRowStep - 6};
-}
-
-// What the window showed when the options opened: the picture it is drawn over and put back.
-TPicture shownPicture() {
-  int32_t w = 0, h = 0;
-  const uint8_t* frame = platform().presentedFrame(w, h);
-  if (frame == nullptr || w != kClientWidth || h != kClientHeight) return back_picture;
-  TPicture p(w, h);
-  for (int32_t y = 0; y < h; ++y) {
-    uint8_t* row = p.row(y);
-    const uint8_t* from = frame + static_cast<size_t>(y) * w * 3;
-    std::copy(from, from + static_cast<size_t>(w) * 3, row);
-  }
-  return p;
 }
 
 class TOptionsOverlay {
@@ -109,6 +97,12 @@ class TOptionsOverlay {
       return;
     }
     if (row < 0) return;
+    if (row == kOptionHelp) {
+      openHelpOverlay();
+      HoverRect(x, y, screen_, rects_.data(), kOptionRows - 1);
+      presentPicture(screen_);
+      return;
+    }
     TPlayerSettings& s = playerSettings();
     const TPlayerSettings before = s;
     stepOption(s, row, true);
@@ -131,25 +125,14 @@ class TOptionsOverlay {
 
 void openOptionsOverlay() {
   if (!running) return;
-  // What the wait under it reads and writes, kept to be put back as it was.
-  const int32_t saved_click_result = click_result, saved_choice_index = choice_index;
-  const bool saved_skipped = wait_skipped;
-  const uint64_t opened_at = platform().nowMs();
-  const TPicture under = shownPicture();
-  {
-    TOptionsOverlay overlay(under);
-    const THandlerScope handlers(overlay.pair());
-    const TWaitScope published(overlay.waitState(), [&overlay] { return !overlay.done(); });
-    int32_t x = 0, y = 0;
-    if (platform().pointerInClient(x, y)) overlay.pair().move(false, x, y);
-    while (running && !overlay.done()) {
-      WaitTime(10);
-      if (optionsCloseAsked()) break;
-    }
+  const TOverlayScope scope;
+  TOptionsOverlay overlay(scope.under());
+  const THandlerScope handlers(overlay.pair());
+  const TWaitScope published(overlay.waitState(), [&overlay] { return !overlay.done(); });
+  int32_t x = 0, y = 0;
+  if (platform().pointerInClient(x, y)) overlay.pair().move(false, x, y);
+  while (running && !overlay.done()) {
+    WaitTime(10);
+    if (optionsCloseAsked()) break;
   }
-  click_result = saved_click_result;
-  choice_index = saved_choice_index;
-  wait_skipped = saved_skipped;
-  freezeTime(platform().nowMs() - opened_at);
-  if (running) presentPicture(under);
 }

@@ -12,11 +12,13 @@
 #include "platform/data_files.h"
 #include "platform/files.h"
 #include "platform/game_folders.h"
+#include "platform/look_setting.h"
 #include "platform/platform.h"
 #include "platform/player_settings.h"
 #include "platform/random.h"
 #include "raid/raid_panel.h"
 #include "screens/catalog_list.h"
+#include "screens/help_overlay.h"
 #include "screens/options_overlay.h"
 #include "sound/tnoty.h"
 #include "sound/volumes.h"
@@ -60,6 +62,10 @@ bool FormCreate() {
   setHandlers(windowHandlers());
   setCloseHandler(FormClose);
   setOptionsOpener(openOptionsOverlay);
+  // The help pages belong to the enhanced look, as the "？" that opens them does.
+  setHelpOpener([] {
+    if (!classicLook()) openHelpOverlay();
+  });
   seedRandom(platform().clockSeed());
   fillCellBounds();
   const TBaseFolder base = findBaseFolder(currentFolder(), programFolder());

@@ -47,11 +47,39 @@ TEST_F(HelpPlayTest, TheQuestionMarkOpensThePagesAndARightClickClosesThem) {
                          back.rgb.begin()));
 }
 
+// F1 opens the same pages over any wait and closes them again; the options screen's help row
+// opens them over the options, and a right click goes back to the options.
+TEST_F(HelpPlayTest, F1AndTheOptionsHelpRowOpenThePagesOverTheWaitUnderThem) {
+  ::setenv("VELMOR_CLASSIC", "false", 1);
+  std::string out;
+  ASSERT_EQ(runScript("help_keys.txt", &out), 0) << out;
+  const struct {
+    const char* dump;
+    const char* kind;
+    const char* shows;
+  } steps[] = {
+      {"f1_page.json", "message_click", "一日の流れ"}, {"f1_page2.json", "message_click", "SPと戦闘"},
+      {"f1_closed.json", "menu", "アイテム屋へ行く"}, {"options.json", "menu", "ヘルプを読む"},
+      {"options_help.json", "message_click", "一日の流れ"},
+      {"options_back.json", "menu", "ヘルプを読む"},   {"closed.json", "menu", "アイテム屋へ行く"},
+  };
+  for (const auto& step : steps) {
+    const std::string json = text(step.dump);
+    EXPECT_EQ(stateName(json), "day_menu") << step.dump;
+    EXPECT_NE(json.find(std::string("\"kind\":\"") + step.kind + "\""), std::string::npos)
+        << step.dump;
+    EXPECT_NE(json.find(step.shows), std::string::npos) << step.dump;
+  }
+}
+
 TEST_F(HelpPlayTest, TheClassicStatusPanelHasNoQuestionMark) {
   ::setenv("VELMOR_CLASSIC", "true", 1);
   std::string out;
   ASSERT_EQ(runScript("help_pages.txt", &out), 0) << out;
   EXPECT_EQ(text("help_1.json").find("一日の流れ"), std::string::npos);
+  // Nor does F1 open anything in the classic look.
+  ASSERT_EQ(runScript("help_keys.txt", &out), 0) << out;
+  EXPECT_EQ(text("f1_page.json").find("一日の流れ"), std::string::npos);
 }
 
 }  // namespace

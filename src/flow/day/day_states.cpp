@@ -15,6 +15,7 @@
 #include "platform/platform.h"
 #include "platform/look_setting.h"
 #include "platform/player_settings.h"
+#include "screens/help_overlay.h"
 #include "screens/help_pages.h"
 #include "screens/menu_screen.h"
 #include "screens/screen_texts.h"
@@ -174,7 +175,7 @@ TStep stateDayMenu(TFlowContext&) {
 
   const int32_t choice = menuChoice();
   if (choice == kHelpEntry && !classicLook()) {
-    showHelpPages();
+    openHelpOverlay();
     return goToAtOnce(TMainState::kDayMenu);
   }
   if (staminaRefuses(hero.sp, choice)) {
