@@ -45,6 +45,9 @@ std::string constructionAnswer(const TGameView& v, const TRoomFix& fix) {
     if (fix.action == A::kDismantle) return "撤去する";
     return "増築する";
   }
+  // A screen begun on another floor (by a random player) is left for the construction menu.
+  if (static_cast<size_t>(v.json()["dungeon"]["floor"].number()) != fix.floor)
+    return backLabel(v);
   const std::optional<TRoomView> room = roomOf(v, fix.floor, fix.room);
   if (state == "room_kind") return fix.action == A::kBuild ? kSmallRoom : "戻る";
   if (state == "room_position" && fix.action == A::kBuild && room) {
