@@ -8,18 +8,6 @@
 
 namespace {
 
-std::vector<std::string> linesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\r', start);
-    if (end == std::string::npos) end = text.size();
-    lines.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return lines;
-}
-
 // The ink's bounding box in the mask: the first and last inked rows, the last inked column;
 // right is -1 when there is no ink.
 struct TInkBox {
@@ -78,7 +66,7 @@ TTextCut textCutIn(const std::string& text, TRect rect, const TFont& font, TLine
 }
 
 TTextCut blockCut(const TTextBlock& block, TLineStart start) {
-  const std::vector<std::string> lines = linesOf(block.text);
+  const std::vector<std::string> lines = textLines(block.text);
   const std::vector<TPlacedLine> placed = placeLines(block.text, block.rect, block.font, start);
   for (size_t i = 0; i < lines.size(); ++i) {
     if (i >= placed.size()) {

@@ -21,6 +21,18 @@ std::string lead(TLineStart start) { return start == TLineStart::AfterBlank ? " 
 
 }  // namespace
 
+std::vector<std::string> textLines(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\r', start);
+    if (end == std::string::npos) end = text.size();
+    lines.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return lines;
+}
+
 int32_t lineInkReach(const std::string& line, const TFont& font) {
   const auto mask = lineMask(font, " " + line);
   if (mask->ink.size() < static_cast<size_t>(mask->width) * static_cast<size_t>(mask->height))

@@ -34,6 +34,9 @@ TTextScratch layoutText(const std::string& text, TRect rect, const TFont& font,
 // Screens use it to keep a gauge beside a line clear of its figures.
 int32_t lineInkReach(const std::string& line, const TFont& font);
 
+// The text's lines as the layouts split it: at each \r, a final \r giving no empty line.
+std::vector<std::string> textLines(const std::string& text);
+
 // One line as the layout above places it: its text with the blank in front (when it has one),
 // its top in the rect, and whether a line break followed it in the text.
 struct TPlacedLine {

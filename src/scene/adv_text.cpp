@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "gfx/bounded_cache.h"
+#include "gfx/text_layout.h"
 #include "gfx/text_masks.h"
 #include "text/cp932.h"
 
@@ -57,17 +58,7 @@ void advDrawMask(TPicture& picture, const TTextMask& mask, int32_t x, int32_t y,
   }
 }
 
-std::vector<std::string> advTextLines(const std::string& text) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\r', start);
-    if (end == std::string::npos) end = text.size();
-    lines.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return lines;
-}
+std::vector<std::string> advTextLines(const std::string& text) { return textLines(text); }
 
 std::vector<int32_t> advWindowLineTops(TRect rect, const TFont& font, size_t lines) {
   const int32_t pitch = advLetterHeight(font);
