@@ -1,14 +1,21 @@
 #include "gfx/text_draw.h"
 
 #include "gfx/blend.h"
+#include "gfx/blend_rect.h"
 #include "gfx/text_edge.h"
 #include "gfx/text_layout.h"
+#include "gfx/text_paint.h"
 #include "text/cp932.h"
 
 void bm_textDraw(const std::string& text, TRect rect, TPicture& picture, TFont& font,
                  TLineStart start) {
   keepTextVisible(font);
   if (text.empty()) return;
+  if (const auto runs =
+          laidTextPaint(text, rect, font, start, overlayRect(rect, picture), false)) {
+    paintText(*runs, picture, rect.left, rect.top, font.color, font.color);
+    return;
+  }
   const TTextScratch scratch = layoutText(text, rect, font, start);
   bm_blendDraw(scratch.picture, picture, rect, true, 100);
 }
@@ -17,6 +24,11 @@ void bm_edgeTextDraw(const std::string& text, TRect rect, TPicture& picture, TFo
                      TColor edge) {
   keepTextVisible(font);
   if (text.empty()) return;
+  if (const auto runs = laidTextPaint(text, rect, font, TLineStart::AfterBlank,
+                                      overlayRect(rect, picture), true)) {
+    paintText(*runs, picture, rect.left, rect.top, font.color, edge);
+    return;
+  }
   const TTextScratch scratch = layoutText(text, rect, font);
   edgeBlendDraw(scratch, picture, rect, font.color, edge);
 }
