@@ -11,9 +11,16 @@ void bm_textDraw(const std::string& text, TRect rect, TPicture& picture, TFont& 
                  TLineStart start) {
   keepTextVisible(font);
   if (text.empty()) return;
-  if (const auto runs =
-          laidTextPaint(text, rect, font, start, overlayRect(rect, picture), false)) {
+  const TRect landing = overlayRect(rect, picture);
+  if (const auto runs = laidTextPaint(text, rect, font, start, landing, false)) {
     paintText(*runs, picture, rect.left, rect.top, font.color, font.color);
+    return;
+  }
+  if (rect.width() > 0 && rect.height() > 0 && landing == rect) {
+    // Unscaled, the white-keyed copy sets exactly the ink.
+    const TTextScratch ink = layoutText(text, rect, font, start, TScratchParts::InkOnly);
+    paintLabels(ink.ink, ink.width, ink.height, picture, rect.left, rect.top, font.color,
+                font.color);
     return;
   }
   const TTextScratch scratch = layoutText(text, rect, font, start);
@@ -29,7 +36,8 @@ void bm_edgeTextDraw(const std::string& text, TRect rect, TPicture& picture, TFo
     paintText(*runs, picture, rect.left, rect.top, font.color, edge);
     return;
   }
-  const TTextScratch scratch = layoutText(text, rect, font);
+  const TTextScratch scratch = layoutText(text, rect, font, TLineStart::AfterBlank,
+                                          TScratchParts::InkOnly);
   edgeBlendDraw(scratch, picture, rect, font.color, edge);
 }
 

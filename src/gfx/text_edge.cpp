@@ -20,7 +20,7 @@ uint64_t word(const uint8_t* p) {
 
 // The ink map as laid on: nearest-pixel scaled to w x h like the picture.
 std::vector<uint8_t> scaledInk(const TTextScratch& scratch, int32_t w, int32_t h) {
-  const int32_t sw = scratch.picture.width(), sh = scratch.picture.height();
+  const int32_t sw = scratch.inkWidth(), sh = scratch.inkHeight();
   if (sw == w && sh == h) return scratch.ink;
   std::vector<uint8_t> out(static_cast<size_t>(w) * static_cast<size_t>(h));
   for (int32_t y = 0; y < h; ++y) {
@@ -68,7 +68,7 @@ void edgeBlendDraw(const TTextScratch& scratch, TPicture& target, TRect rect, TC
   rect = overlayRect(rect, target);
   const int64_t w64 = static_cast<int64_t>(rect.right) - rect.left;
   const int64_t h64 = static_cast<int64_t>(rect.bottom) - rect.top;
-  if (w64 <= 0 || h64 <= 0 || w64 > INT32_MAX || h64 > INT32_MAX || scratch.picture.empty()) return;
+  if (w64 <= 0 || h64 <= 0 || w64 > INT32_MAX || h64 > INT32_MAX || scratch.ink.empty()) return;
   const int32_t w = static_cast<int32_t>(w64), h = static_cast<int32_t>(h64);
   const bool white_differs = ink.r != 255 && ink.g != 255 && ink.b != 255;
   paintLabels(edgeLabels(scratch, w, h, white_differs), w, h, target, rect.left, rect.top, ink,

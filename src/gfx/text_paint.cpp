@@ -152,7 +152,7 @@ std::shared_ptr<const TTextPaint> laidTextPaint(const std::string& text, TRect r
   TPaintCache& cache = paintCache();
   if (const auto* kept = cache.find(key)) return *kept;
   if (!seenBefore(key)) return nullptr;
-  const TTextScratch scratch = layoutText(text, rect, font, start);
+  const TTextScratch scratch = layoutText(text, rect, font, start, TScratchParts::InkOnly);
   auto runs = std::make_shared<const TTextPaint>(
       paintRuns(outlined ? edgeLabels(scratch, w, h, white_differs) : scratch.ink, w, h));
   const size_t bytes = entryBytes(key, *runs);
