@@ -41,10 +41,14 @@ function(velmor_test_dir dir)
   include(GoogleTest)
   # The window tests drive a real X server with xdotool: on a machine busy with other tests the
   # server's pace varies, so they run alone.
+  # The screens' tests check the classic look; the tests of the enhanced look choose it
+  # themselves.
+  set(test_env ENVIRONMENT VELMOR_CLASSIC=true)
   if(dir STREQUAL "platform")
     gtest_discover_tests(${tname} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} DISCOVERY_TIMEOUT 60
-      PROPERTIES RUN_SERIAL TRUE)
+      PROPERTIES RUN_SERIAL TRUE ${test_env})
   else()
-    gtest_discover_tests(${tname} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} DISCOVERY_TIMEOUT 60)
+    gtest_discover_tests(${tname} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} DISCOVERY_TIMEOUT 60
+      PROPERTIES ${test_env})
   endif()
 endfunction()

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/battle_bookkeeping.h"
+#include "battle/battle_enemy_status.h"
 #include "battle/battle_rules.h"
 #include "battle/battle_state.h"
 #include "battle/battle_status.h"
@@ -19,14 +20,17 @@
 #include "gfx/pack_picture.h"
 #include "gfx/present.h"
 #include "gfx/screen.h"
+#include "gfx/tint.h"
 #include "input/handlers.h"
 #include "input/hit_rect.h"
 #include "input/mode_hooks.h"
 #include "input/substitute_handlers.h"
 #include "input/wait_state.h"
+#include "input/wait_pace.h"
 #include "input/waits.h"
 #include "platform/data_files.h"
 #include "platform/files.h"
+#include "platform/look_setting.h"
 #include "screens/menu_screen.h"
 #include "screens/message_wait.h"
 #include "screens/screen_texts.h"
@@ -73,6 +77,7 @@ class TBattleScreen {
 
   THeroBattleResult run() {
     const THandlerScope handlers(Tdmb_click::pair());
+    const TPaceScope pace(TPaceKind::Battle);
     const THoverPanelScope hover;
     const TBattlePublish publish(state_);
     const THeroStatus hero_before = hero;
@@ -129,6 +134,8 @@ class TBattleScreen {
     bm_picLoad(base_folder + (at_ruin_ ? kPicIpPack : kPicMpPack), place_number_, place_);
     bm_picLoad(base_folder + kPicMonsPack, state_.monster.picture, monster_);
     drawMenuBackground(base_picture, 0, 0, kStatusFrame);
+    // The enhanced look sets the battle apart from the town screen behind it.
+    if (!classicLook()) tintRect(base_picture, kWholeScreen, kBlack, 55);
     backFromBase();
     clean_ = base_picture;
   }
@@ -139,7 +146,7 @@ class TBattleScreen {
     backdrop_ = back_picture;
     bm_fadeDraw(monster_, back_picture, 1, 20, kBattleMonster, back_picture);
     base_picture = back_picture;
-    drawBattleStatus(back_picture);
+    drawStatus();
     message_lines[0] = battleAppearsText(state_.monster);
     if (!messageWait(message_lines[0])) return false;
     clearSideLabels();
@@ -149,7 +156,7 @@ class TBattleScreen {
 
   bool command() {
     backFromBase();
-    drawBattleStatus(back_picture);
+    drawStatus();
     const std::array<std::string, 9> lines = battleCommandLines(hero);
     setMessageLines(lines);
     const std::array<std::string, 9> labels = battleCommandLabels(hero.sp);
@@ -192,9 +199,15 @@ class TBattleScreen {
       if (!playEffectStrip(held ? kMiss : kBurst)) return false;
       if (!showDamage(turn.result)) return false;
     }
+    // The enhanced gauge already stands where the blow leaves the monster, as the text says.
+    if (!classicLook() && turn.result >= 0) {
+      TMonsterData after = state_.monster;
+      after.hp -= turn.result;
+      drawEnemyStatus(back_picture, after);
+    }
     if (!messageWait(turn.text)) return false;
     end_ = applyHeroTurn(hero, state_.monster, turn.result, state_.sp_start);
-    drawBattleStatus(back_picture);
+    drawStatus();
     state_.phase = hero_first_ ? TBattlePhase::Monster : TBattlePhase::Command;
     return true;
   }
@@ -206,10 +219,11 @@ class TBattleScreen {
     showTurn(turn);
     if (isBlow(state_.monster_action)) {
       if (!bm_quakeDraw(back_picture, clean_, 0, 6, 5, kBattleWindow) && !running) return false;
+      if (!classicLook() && turn.result >= 0) drawHeroLoss(back_picture, turn.result);
     }
     if (!messageWait(turn.text)) return false;
     end_ = applyMonsterTurn(hero, state_.monster, turn.result);
-    drawBattleStatus(back_picture);
+    drawStatus();
     state_.phase = hero_first_ ? TBattlePhase::Command : TBattlePhase::Hero;
     return true;
   }
@@ -218,6 +232,12 @@ class TBattleScreen {
     message_lines[0] = turn.text;
     drawMessagePanel(back_picture, message_lines, kBattleLines - 1, -1);
     playEffect(turn.sound);
+  }
+
+  // The hero's gauges, and in the enhanced look the monster's box above the window.
+  void drawStatus() {
+    drawBattleStatus(back_picture);
+    if (!classicLook()) drawEnemyStatus(back_picture, state_.monster);
   }
 
   static bool isBlow(int32_t action) { return action == kActionAttack || action == kActionStrong; }
@@ -282,6 +302,8 @@ class TBattleScreen {
     drawMenuBackground(base_picture, 0, 0, kStatusFrame);
     drawStatusPanel(base_picture);
     bm_fadeDraw(base_picture, back_picture, 0, 10, kBattleWindow, base_picture);
+    // What the enhanced look drew outside the window goes with it.
+    if (!classicLook()) back_picture = base_picture;
   }
 
   bool at_ruin_;

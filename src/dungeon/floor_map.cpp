@@ -5,10 +5,13 @@
 
 #include "dungeon/floor_cells.h"
 #include "dungeon/floor_model.h"
+#include "dungeon/room_badges.h"
 #include "gfx/layout.h"
 #include "gfx/pack_picture.h"
 #include "gfx/text_draw.h"
+#include "input/wait_state.h"
 #include "input/waits.h"
+#include "platform/look_setting.h"
 #include "platform/data_files.h"
 #include "platform/files.h"
 #include "screens/dungeon_screen.h"
@@ -23,6 +26,7 @@ constexpr int32_t kFloorPicture = 1;
 constexpr int32_t kWallPicture = 2;
 constexpr int32_t kEntrancePicture = 3;
 constexpr int32_t kStairsPicture = 4;
+constexpr int32_t kRockPicture = 5;  // the enhanced look's solid rock; the classic leaves it black
 
 // The picture of a cell code; -1 for rock and for codes no room or corridor has.
 int32_t cellPicture(uint8_t code) {
@@ -32,12 +36,12 @@ int32_t cellPicture(uint8_t code) {
   return -1;
 }
 
-// The map's five pictures, each read once per drawing rather than once per cell; a picture the
+// The map's six pictures, each read once per drawing rather than once per cell; a picture the
 // pack cannot give stays empty and is not drawn.
 struct TMapPictures {
-  std::array<TPicture, 5> pictures;
-  std::array<bool, 5> loaded{};
-  std::array<bool, 5> tried{};
+  std::array<TPicture, 6> pictures;
+  std::array<bool, 6> loaded{};
+  std::array<bool, 6> tried{};
   const TPicture* get(int32_t n) {
     const size_t i = static_cast<size_t>(n);
     if (!tried[i]) {
@@ -59,16 +63,30 @@ void invertRoom(TPicture& back, int32_t slot) {
   if (r.width() > 0) back.invert(r);
 }
 
+// The enhanced look keeps the prompt in panel D and names the contents of the room under it.
+void showRoomSummary(TPicture& back, int32_t slot) {
+  const std::string& prompt = currentWait().text;
+  std::string text = prompt.substr(0, prompt.find('\r'));  // its first line leaves room
+  if (slot != -1) text += "\r" + roomSummary(currentRoom(slot));
+  const std::array<std::string, 2> lines{"", text};
+  drawDungeonMessage(back, lines, 1, 0);
+}
+
 }  // namespace
 
 void drawFloorMap(TPicture& picture, int32_t floor) {
   picture.fill(kFloorMapArea, kBlack);
   if (floor < 0 || floor >= kFloors) return;
   TMapPictures pics;
+  const bool enhanced = !classicLook();
   const auto& grid = dungeon.grid[static_cast<size_t>(floor)];
   for (int32_t cell = 0; cell < kGridCells; ++cell) {
-    const int32_t n = cellPicture(grid[static_cast<size_t>(cell)]);
-    if (n >= 0) copyInto(picture, pics.get(n), cell);
+    const uint8_t code = grid[static_cast<size_t>(cell)];
+    const int32_t n = cellPicture(code);
+    if (n >= 0)
+      copyInto(picture, pics.get(n), cell);
+    else if (code == kCellRock && enhanced)
+      copyInto(picture, pics.get(kRockPicture), cell);
   }
   for (int32_t s = 0; s < kRoomsPerFloor; ++s) {
     const TRoom& room = roomOf(dungeon, floor, s);
@@ -81,6 +99,7 @@ void drawFloorMap(TPicture& picture, int32_t floor) {
     const TCell c = centreCell(entrance);
     copyInto(picture, pics.get(kEntrancePicture), cellIndex(c.column, c.row));
   }
+  if (enhanced) drawRoomBadges(picture, floor);
 }
 
 TRect roomScreenRect(int32_t slot) {
@@ -97,6 +116,7 @@ void highlightRoom(TPicture& back, const TPicture& base, int32_t cell) {
   cell_ok = false;
   back.copyRect(kFloorMapArea, base, kFloorMapArea);
   const int32_t slot = roomAtCell(cell);
+  if (!classicLook()) showRoomSummary(back, slot);
   if (slot == -1) return;
   invertRoom(back, slot);
   cell_ok = true;

@@ -2,13 +2,16 @@
 
 #include <string>
 
+#include "dungeon/floor_map.h"
 #include "dungeon/floor_model.h"
 #include "dungeon/room_texts.h"
 #include "gfx/layout.h"
 #include "gfx/pack_picture.h"
 #include "gfx/text_draw.h"
+#include "gfx/tint.h"
 #include "platform/data_files.h"
 #include "platform/files.h"
+#include "platform/look_setting.h"
 #include "text/cp932.h"
 
 namespace {
@@ -47,6 +50,8 @@ std::string panelMonsterText(const TMonsterData& m) {
          sj("体格　：") + num(m.size) + "\r" + sj("経験値：") + num(m.exp) + "\r" + sj("命令：") +
          orderWord(m.order) + "\r\r";
 }
+
+void drawClassicContents(TPicture& picture, int32_t slot);
 
 TFont contentsFont() {
   TFont f;
@@ -98,6 +103,40 @@ TTextBlock placementBlock(const TRoom& room) {
 }
 
 void drawRoomContents(TPicture& picture, int32_t slot) {
+  if (!classicLook()) {
+    // The enhanced look moves the screen beside the room, so the room stays in sight with the
+    // map around it, and marks the room it shows.
+    // An empty room has nothing to show: it stays on the map, framed.
+    const TRect room = roomScreenRect(slot);
+    if (room.width() > 0) drawFrame(picture, room, kPanelFrame);
+    if (slot < 0 || slot >= kRoomsPerFloor || roomContentsBlocks(currentRoom(slot)).empty())
+      return;
+    TPicture scratch = picture;
+    drawClassicContents(scratch, slot);
+    const TRect at = contentsPlaceBeside(room);
+    picture.copyRect(at, scratch, kRoomContentsArea);
+    drawFrame(picture, at, kPanelFrame);
+    return;
+  }
+  drawClassicContents(picture, slot);
+}
+
+TRect contentsPlaceBeside(TRect room) {
+  if (room.width() <= 0) return kRoomContentsArea;
+  const int32_t w = kRoomContentsArea.width();
+  const TRect left{kFloorMapArea.left + 5, kRoomContentsArea.top, kFloorMapArea.left + 5 + w,
+                   kRoomContentsArea.bottom};
+  const TRect right{kFloorMapArea.right - 5 - w, kRoomContentsArea.top, kFloorMapArea.right - 5,
+                    kRoomContentsArea.bottom};
+  // The side the room leaves free; a room wider than either side keeps the fixed place.
+  if (room.left >= left.right) return left;
+  if (room.right <= right.left) return right;
+  return kRoomContentsArea;
+}
+
+namespace {
+
+void drawClassicContents(TPicture& picture, int32_t slot) {
   picture.fill(kRoomContentsArea, kBlack);
   if (slot < 0 || slot >= kRoomsPerFloor) return;
   const TRoom& room = currentRoom(slot);
@@ -116,6 +155,8 @@ void drawRoomContents(TPicture& picture, int32_t slot) {
   // The texts after every picture and gauge, as each was drawn after its own picture.
   for (const TTextBlock& b : roomContentsBlocks(room)) drawTextBlock(picture, b);
 }
+
+}  // namespace
 
 void drawPlacementPanel(TPicture& picture, const TPicture& base, int32_t slot) {
   (void)base;  // the panel covers its whole area

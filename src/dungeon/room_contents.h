@@ -15,7 +15,11 @@ TTextBlock placementBlock(const TRoom& room);
 
 // The contents screen of a room slot of the current floor: trap, box and treasure, monster and
 // stairs, each with its picture and text.
+// The enhanced look draws it beside the room (contentsPlaceBeside) and frames both.
 void drawRoomContents(TPicture& picture, int32_t slot);
+// Where the enhanced contents screen goes for a room's screen rectangle: the side of the map
+// that the room leaves free, else the fixed place.
+TRect contentsPlaceBeside(TRect room);
 
 // The placement panel of a room slot of the current floor in the side column.
 void drawPlacementPanel(TPicture& picture, const TPicture& base, int32_t slot);

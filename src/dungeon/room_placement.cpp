@@ -3,7 +3,9 @@
 #include "dungeon/floor_cells.h"
 #include "dungeon/floor_model.h"
 #include "gfx/layout.h"
+#include "dungeon/site_preview.h"
 #include "input/waits.h"
+#include "platform/look_setting.h"
 #include "state/data_tables.h"
 #include "state/game_state.h"
 
@@ -27,19 +29,21 @@ int32_t firstEmptySlot() {
   return -1;
 }
 
-bool roomFits(int32_t kind, int32_t cell) {
+TRoomMisfit roomMisfit(int32_t kind, int32_t cell) {
   int32_t w = 0, h = 0;
-  if (cell < 0 || cell >= kGridCells || !kindSize(kind, w, h)) return false;
+  if (cell < 0 || cell >= kGridCells || !kindSize(kind, w, h)) return TRoomMisfit::NoKind;
   const TCell c = cellOf(cell);
+  if (c.column + w > kGridSide - 1 || c.row + h > kGridSide - 1 || c.column <= 0 || c.row <= 0)
+    return TRoomMisfit::OffTheEdge;
   for (int32_t x = c.column; x < c.column + w; ++x)
-    for (int32_t y = c.row; y < c.row + h; ++y) {
-      if (x <= 0 || x >= kGridSide - 1 || y <= 0 || y >= kGridSide - 1) return false;
+    for (int32_t y = c.row; y < c.row + h; ++y)
       for (int32_t nx = x - 1; nx <= x + 1; ++nx)
         for (int32_t ny = y - 1; ny <= y + 1; ++ny)
-          if (!isRock(nx, ny)) return false;
-    }
-  return true;
+          if (!isRock(nx, ny)) return TRoomMisfit::TooClose;
+  return TRoomMisfit::Fits;
 }
+
+bool roomFits(int32_t kind, int32_t cell) { return roomMisfit(kind, cell) == TRoomMisfit::Fits; }
 
 int32_t placeRoom(int32_t room_kind, int32_t cell) {
   const int32_t s = firstEmptySlot();
@@ -61,6 +65,11 @@ int32_t placeRoom(int32_t room_kind, int32_t cell) {
 void previewRoom(TPicture& back, const TPicture& base, int32_t cell, int32_t room_kind) {
   back.copyRect(kFloorMapArea, base, kFloorMapArea);
   cell_ok = roomFits(room_kind, cell);
+  if (!classicLook()) {
+    drawPlacementGrid(back);
+    drawSitePreview(back, room_kind, cell, roomMisfit(room_kind, cell));
+    return;
+  }
   if (!cell_ok) return;
   const TRoomKindData& kind = room_kind_table[static_cast<size_t>(room_kind)];
   const TCell c = cellOf(cell);

@@ -9,6 +9,7 @@
 #include "gfx/present.h"
 #include "gfx/text_draw.h"
 #include "input/waits.h"
+#include "platform/look_setting.h"
 #include "raid/raid_combat.h"
 #include "raid/raid_stage.h"
 #include "raid/raid_texts.h"
@@ -19,6 +20,8 @@ namespace {
 
 constexpr TColor kBoxGrey{128, 128, 128};
 constexpr TColor kTextWhite{255, 255, 255};
+constexpr TColor kLogGround{22, 20, 30};
+constexpr TColor kLogText{245, 240, 225};
 
 constexpr std::array<TAnimPair, 10> kWalkA{
     {{1, 0}, {2, 0}, {1, 0}, {2, 0}, {1, 0}, {2, 0}, {1, 0}, {2, 0}, {1, 0}, {2, 0}}};
@@ -97,11 +100,25 @@ bool fallScene(TRaidStage& st) {
   return running;
 }
 
+// The line under the little scene: classic, small outlined text on the scene itself; enhanced,
+// larger light text on a dark strip, which reads at a glance.
+void drawLog(TPicture& back, const std::string& text, TFont& font) {
+  if (classicLook()) {
+    bm_edgeTextDraw(text, kRaidMessageText, back, font, kBlack);
+    return;
+  }
+  back.fill(kRaidLogPanel, kLogGround);
+  TFont light = font;
+  light.size = 12;
+  light.color = kLogText;
+  bm_textDraw(text, kRaidLogText, back, light);
+}
+
 }  // namespace
 
 bool raidAnimation(TPicture& back, int32_t mode, int32_t visitor_kind, int32_t number,
-                   int32_t variant) {
-  TRaidStage stage(back, visitor_kind);
+                   int32_t variant, int32_t monster_picture) {
+  TRaidStage stage(back, visitor_kind, classicLook() ? -1 : monster_picture);
   switch (mode) {
     case 0:
       return trapScene(stage, number, variant);
@@ -117,7 +134,7 @@ bool raidAnimation(TPicture& back, int32_t mode, int32_t visitor_kind, int32_t n
 }
 
 bool raidMessage(TPicture& back, const std::string& text, int32_t kind, int32_t visitor_kind,
-                 int32_t number, bool animated, bool middle_box) {
+                 int32_t number, bool animated, bool middle_box, int32_t monster_picture) {
   const TRect box = middle_box ? kRaidMiddleBox : kRaidLowBox;
   TPicture picture(box.width(), box.height());
   picture.fill({0, 0, box.width(), box.height()}, kBoxGrey);
@@ -138,7 +155,7 @@ bool raidMessage(TPicture& back, const std::string& text, int32_t kind, int32_t 
   const std::array<TModeOf, 8> modes{
       {{0, 0}, {0, 1}, {1, 0}, {1, 2}, {1, 1}, {2, tired ? 2 : 0}, {3, tired ? 2 : 0}, {4, 0}}};
   const TModeOf m = kind >= 0 && kind < 8 ? modes[static_cast<size_t>(kind)] : TModeOf{4, 0};
-  if (!raidAnimation(back, m.mode, visitor_kind, number, m.variant)) return false;
+  if (!raidAnimation(back, m.mode, visitor_kind, number, m.variant, monster_picture)) return false;
   font.size = 10;
   if (kind == kRaidBoxTrap) {
     const size_t cut = text.find("???");
@@ -146,15 +163,15 @@ bool raidMessage(TPicture& back, const std::string& text, int32_t kind, int32_t 
     const TRect strip{0, 0, kRaidMessageText.width(), kRaidMessageText.height()};
     TPicture under(strip.width(), strip.height());
     under.copyRect(strip, back, kRaidMessageText);
-    bm_edgeTextDraw(text.substr(0, cut), kRaidMessageText, back, font, kBlack);
+    drawLog(back, text.substr(0, cut), font);
     presentPicture(back);
     WaitTime(3000);
     if (!running) return false;
     back.copyRect(kRaidMessageText, under, strip);
     const std::string rest = cut == std::string::npos ? std::string() : text.substr(cut + 3);
-    bm_edgeTextDraw(rest, kRaidMessageText, back, font, kBlack);
+    drawLog(back, rest, font);
   } else {
-    bm_edgeTextDraw(text, kRaidMessageText, back, font, kBlack);
+    drawLog(back, text, font);
   }
   presentPicture(back);
   return true;

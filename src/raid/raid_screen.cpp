@@ -10,9 +10,11 @@
 #include "gfx/present.h"
 #include "gfx/screen.h"
 #include "input/click_wait.h"
+#include "input/wait_pace.h"
 #include "input/waits.h"
 #include "platform/data_files.h"
 #include "platform/files.h"
+#include "raid/raid_banner_place.h"
 #include "raid/raid_message.h"
 #include "raid/raid_screen_draw.h"
 #include "raid/raid_texts.h"
@@ -70,6 +72,8 @@ bool turn(TFigure& figure, TRect at, int32_t first) {
   int32_t t = 0;
   for (int32_t i = 0; i < 6; ++i) {
     t = 1 - t;
+    // Shown results only: the last frame alone, which leaves the picture as the six would.
+    if (paceSkipsWalks() && i > 0 && i < 5) continue;
     figure.select(first + t);
     if (i == 0)
       restoreMap(false);
@@ -103,11 +107,12 @@ bool TRaidScreen::intro(const TRaidProgress& p) {
   backFromBase();
   TPicture banner_picture;
   bm_picLoad(base_folder + kPic3Pack, kBannerIntro, banner_picture);
-  bm_fadeDraw(banner_picture, back_picture, 1, 30, kRaidPictureBox, back_picture);
+  const TRect box = raidBannerBox();
+  bm_fadeDraw(banner_picture, back_picture, 1, 30, box, back_picture);
   const std::string text = introText(p.state.party);
   if (!raidMessage(back_picture, text, kRaidTrapHit, 0, 0, false, true)) return false;
   if (!raidClickWait(text)) return false;
-  bm_fadeDraw(base_picture, back_picture, 0, 30, kRaidPictureBox, base_picture);
+  bm_fadeDraw(base_picture, back_picture, 0, 30, box, base_picture);
   backFromBase();
   return running;
 }
@@ -119,7 +124,7 @@ void TRaidScreen::panel(TRaidRoom room, const TRaidState& s) {
 void TRaidScreen::banner(int32_t picture) {
   TPicture p;
   bm_picLoad(base_folder + kPic3Pack, picture, p);
-  bm_fadeDraw(p, back_picture, 1, 10, kRaidPictureBox, back_picture);
+  bm_fadeDraw(p, back_picture, 1, 10, raidBannerBox(), back_picture);
 }
 
 void TRaidScreen::lay(TRaidLay what, int32_t picture) {
@@ -127,14 +132,21 @@ void TRaidScreen::lay(TRaidLay what, int32_t picture) {
   const char* pack = what == TRaidLay::Trap       ? kPicTrapPack
                      : what == TRaidLay::Treasure ? kPicItemPack
                                                   : kPicMonsPack;
+  if (what == TRaidLay::Monster) fighting_picture_ = picture;
   if (!bm_picLoad(base_folder + pack, picture, p) || p.empty()) return;
-  bm_blendDraw(p, back_picture, what == TRaidLay::Monster ? kRaidLayMonster : kRaidLaySmall, true,
+  // The picture keeps its place in the banner, wherever the banner stands.
+  const TRect box = raidBannerBox();
+  const TRect at = what == TRaidLay::Monster ? kRaidLayMonster : kRaidLaySmall;
+  const int32_t dx = box.left - kRaidPictureBox.left, dy = box.top - kRaidPictureBox.top;
+  bm_blendDraw(p, back_picture, {at.left + dx, at.top + dy, at.right + dx, at.bottom + dy}, true,
                100);
 }
 
 bool TRaidScreen::message(const std::string& text, int32_t kind, int32_t visitor_kind,
                           int32_t number, bool animated) {
-  return raidMessage(back_picture, text, kind, visitor_kind, number, animated, true);
+  const bool fight = kind == kRaidVisitorStrikes || kind == kRaidMonsterStrikes;
+  return raidMessage(back_picture, text, kind, visitor_kind, number, animated, true,
+                     fight ? fighting_picture_ : -1);
 }
 
 bool TRaidScreen::pause() {
@@ -166,11 +178,14 @@ bool TRaidScreen::walk(const TRaidProgress& p) {
         restoreMap(true);
       else
         restoreUnder(drawn);
-      figure.lay(back_picture, at);
-      drawn = at;
-      presentPicture(back_picture);
-      WaitTime(kWalkFrameMs);
-      if (!running) return false;
+      // Shown results only: nothing is drawn on the way; the figure appears where it stops.
+      if (!paceSkipsWalks()) {
+        figure.lay(back_picture, at);
+        drawn = at;
+        presentPicture(back_picture);
+        WaitTime(kWalkFrameMs);
+        if (!running) return false;
+      }
       at = {at.left + dx, at.top + dy, at.right + dx, at.bottom + dy};
     }
   }

@@ -16,6 +16,9 @@ class TRaidScreen : public TRaidView {
   bool stairs(const TRaidProgress& p, bool arrive) override;
   bool ending(const TRaidProgress& p, const std::string& line, int32_t sound) override;
   bool report(const std::string& text) override;
+
+ private:
+  int32_t fighting_picture_ = -1;  // the monster laid for the fight, pic_mons
 };
 
 // Waits for any click in the raid's message-click mode. False when the program stopped.

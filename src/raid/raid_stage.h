@@ -12,7 +12,9 @@
 
 class TRaidStage {
  public:
-  TRaidStage(TPicture& back, int32_t visitor_kind);
+  // A monster_picture of pic_mons (not -1) plays the monster with that picture on every frame
+  // instead of the shared figure strip.
+  TRaidStage(TPicture& back, int32_t visitor_kind, int32_t monster_picture = -1);
   ~TRaidStage();
   TRaidStage(const TRaidStage&) = delete;
   TRaidStage& operator=(const TRaidStage&) = delete;
@@ -48,5 +50,7 @@ class TRaidStage {
   TPicture& back_;
   TPicture clean_;
   TAnimStrip* visitor_ = nullptr;
+  TAnimStrip own_monster_;
+  bool has_own_monster_ = false;
   std::vector<const TAnimStrip*> laid_;
 };

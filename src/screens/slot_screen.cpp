@@ -5,6 +5,7 @@
 #include "input/input_modes.h"
 #include "platform/files.h"
 #include "platform/game_folders.h"
+#include "platform/look_setting.h"
 #include "state/save_slots.h"
 
 void drawSlotScreen(TPicture& picture, const std::string& base) {
@@ -15,8 +16,17 @@ void drawSlotScreen(TPicture& picture, const std::string& base) {
   for (int32_t s = 0; s < kSlotCount; ++s) {
     const TRect box = kSlotBoxes[static_cast<size_t>(s)];
     picture.fill(box, kBlack);
-    bm_textDraw(slotText(base, s), box, picture, font);
+    bm_textDraw(classicLook() ? slotText(base, s) : slotDetailText(base, s), box, picture, font);
   }
+}
+
+void drawAutosaveBox(TPicture& picture, const std::string& base) {
+  picture.fill(kAutosavePanel, TColor{192, 192, 192});
+  picture.fill(kAutosaveBox, kBlack);
+  TFont font;
+  font.size = 17;
+  font.color = kWhite;
+  bm_textDraw(autosaveText(base), kAutosaveBox, picture, font);
 }
 
 void drawSlotScreen(TPicture& picture) { drawSlotScreen(picture, saveFolder()); }
@@ -37,4 +47,9 @@ int32_t slotPicked(int32_t click_result, int32_t choice_index) {
     if (choice_index >= 0 && choice_index < kSlotCount) return choice_index;
   }
   return kSlotNone;
+}
+
+int32_t loadPicked(int32_t click_result, int32_t choice_index) {
+  if (click_result == kClickChosen && choice_index == kAutosaveSlot) return kAutosaveSlot;
+  return slotPicked(click_result, choice_index);
 }

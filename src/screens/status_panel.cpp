@@ -2,9 +2,14 @@
 
 #include "gfx/layout.h"
 #include "gfx/text_draw.h"
+#include "gfx/text_layout.h"
+#include "platform/look_setting.h"
+#include "screens/bill_lines.h"
+#include "screens/help_pages.h"
 #include "gfx/text_masks.h"
 #include "state/data_tables.h"
 #include "state/game_state.h"
+#include "state/month_bill.h"
 #include "state/save_slots.h"
 #include "state/visitor_odds.h"
 #include "text/cp932.h"
@@ -23,6 +28,47 @@ constexpr TColor kGuestNavy{0, 0, 128};
 constexpr TColor kMonsterGreen{0, 128, 0};
 constexpr TColor kThiefRed{255, 0, 0};
 constexpr TColor kAdventurerBlue{0, 0, 255};
+constexpr TColor kShortRed{255, 70, 70};
+constexpr TColor kBillYellow{250, 230, 150};
+
+}  // namespace
+
+namespace {
+
+// The enhanced look's text: a size smaller, one blank line fewer, and two lines left free
+// under the money for the month's bill, which is drawn in its own colour.
+constexpr int32_t kBillLine = 12;  // the first of the two, counted from 0
+
+std::string enhancedStatusText() {
+  std::string t = statusText();
+  // Drop the blank line under the date and open two under the money.
+  const size_t first_break = t.find('\r');
+  t.erase(first_break + 1, 1);
+  const std::string money_line = sj("所持金 : ");
+  const size_t money_at = t.find(money_line);
+  const size_t money_end = t.find('\r', money_at);
+  t.insert(money_end + 1, "\r\r");
+  return t;
+}
+
+void drawEnhancedStatus(TPicture& picture) {
+  TFont font;
+  font.size = 16;
+  font.color = kWhite;
+  const std::string text = enhancedStatusText();
+  bm_edgeTextDraw(text, kCentralPanel, picture, font, kBlack);
+  const std::vector<TPlacedLine> lines = placeLines(text, kCentralPanel, font);
+  if (lines.size() <= static_cast<size_t>(kBillLine + 1)) return;
+  const TBillLines bill = billLines(monthCharges(), hero.day, hero.money);
+  TFont bill_font = font;
+  bill_font.size = 13;
+  bill_font.color = bill.short_of_money ? kShortRed : kBillYellow;
+  const int32_t top = kCentralPanel.top + lines[kBillLine].y;
+  bm_edgeTextDraw(bill.when + "\r" + bill.what,
+                  {kCentralPanel.left + 8, top + 2, kCentralPanel.right, kCentralPanel.bottom},
+                  picture, bill_font, kBlack);
+  drawHelpButton(picture);
+}
 
 }  // namespace
 
@@ -70,7 +116,10 @@ void drawStatusPanel(TPicture& picture) {
   picture.font = TFont{};
   picture.font.size = 18;
   picture.font.color = kWhite;
-  bm_edgeTextDraw(statusText(), kCentralPanel, picture, picture.font, kBlack);
+  if (classicLook())
+    bm_edgeTextDraw(statusText(), kCentralPanel, picture, picture.font, kBlack);
+  else
+    drawEnhancedStatus(picture);
 
   TPicture bar(kVisitorBarWidth, kVisitorBarHeight);
   TFont label_font;

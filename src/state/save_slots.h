@@ -7,6 +7,8 @@
 #include <string>
 
 inline constexpr int32_t kSlotCount = 3;
+// The autosave is offered for loading beside the three slots, as menu entry 3.
+inline constexpr int32_t kAutosaveSlot = 3;
 
 // "聖暦" year "年" month "月" day "日": six months of five days a year, day 0 is 聖暦920年1月1日.
 std::string dateText(int32_t day);
@@ -16,11 +18,19 @@ std::string dateText(int32_t day);
 enum class TSlotFile { kEmpty, kBroken, kSaved };
 TSlotFile slotFile(const std::string& base, int32_t slot);
 
+// The autosave's file, as slotFile tells a slot's.
+TSlotFile autosaveFile(const std::string& base);
+// Its box's text: "オートセーブ" and the date and level, or that it is broken.
+std::string autosaveText(const std::string& base);
+
 // True when the slot's file exists and passes the save checks.
 bool slotLoadable(const std::string& base, int32_t slot);
 // The slot box's text: the date and the hero's level of the saved game, "データがありません。"
 // for a slot without a file, or "セーブデータが壊れています。" for a file the loader refuses.
 std::string slotText(const std::string& base, int32_t slot);
+// The enhanced look's box text: the date, then the level and story stage, then the money and
+// the reputation of the saved game; a slot without a save reads as slotText.
+std::string slotDetailText(const std::string& base, int32_t slot);
 
 // What a pick on the slot screen gave: the slot 0..2, kSlotCancelled (right click) or
 // kSlotNone (nothing chosen).

@@ -120,3 +120,17 @@ TEST_F(SlotsTest, TheEndingResetsTheStoryButKeepsTheGoods) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(SlotsTest, TheEnhancedBoxAlsoShowsTheStageMoneyAndReputation) {
+  hero.day = 5;
+  hero.level = 12;
+  hero.stage = 3;
+  hero.money = 1234;
+  hero.reputation = 56;
+  ASSERT_TRUE(saveGame(saveSlotPath(dir(), 1)));
+  EXPECT_EQ(toUtf8(slotDetailText(dir(), 1)),
+            "聖暦920年2月1日\rロスカルのレベル：12　ステージ：3\r所持金：1234円　お店の評判：56");
+  EXPECT_EQ(toUtf8(slotDetailText(dir(), 0)), "データがありません。");
+}
+}  // namespace

@@ -210,32 +210,6 @@ TEST_F(AutoplayTest, RefusesAGameFolderWithoutData) {
   EXPECT_NE(readAll(out).find("no data folder"), std::string::npos) << readAll(out);
 }
 
-// A runner that reports undefined behaviour: the report is passed on, and the run fails though
-// the game itself went on to its end.
-TEST_F(AutoplayTest, ARunnersSanitizerReportIsShownAndFailsTheRun) {
-  const std::string runner = tmp.write(
-      "reporting-runner.sh",
-      std::string("#!/bin/sh\n") +
-          "echo 'src/raid/raid_results.cpp:113:5: runtime error: signed integer overflow' >&2\n" +
-          "echo 'SUMMARY: UndefinedBehaviorSanitizer: undefined-behavior' >&2\n" + "exec '" +
-          VELMOR_RUN_BIN + "' \"$@\"\n");
-  std::filesystem::permissions(runner, std::filesystem::perms::owner_all);
-  const std::string out = tmp.file("report.txt");
-  const std::string cmd = "'" + std::string(VELMOR_AUTOPLAY_BIN) +
-                          "' --strategy idle --seeds 7 --max-days 1 --game-dir '" + tmp.path() +
-                          "' --runner '" + runner + "' --csv '" + tmp.file("idle.csv") + "' > '" +
-                          out + "' 2>&1";
-  EXPECT_EQ(exitCode(cmd), 3) << cmd;
-  const std::string said = readAll(out);
-  EXPECT_NE(said.find("raid_results.cpp:113:5: runtime error: signed integer overflow\n"),
-            std::string::npos)
-      << said;
-  EXPECT_NE(said.find("velmor-autoplay: seed 7: 1 sanitizer report(s) from the runner"),
-            std::string::npos)
-      << said;
-  EXPECT_NE(readAll(tmp.file("idle.csv")).find("runner_failed"), std::string::npos);
-}
-
 // Games played at once come out as one at a time: the same rows and summaries in seed order.
 TEST_F(AutoplayTest, JobsGiveTheSameCsvAsOneAtATime) {
   std::string csv[2];
@@ -323,6 +297,8 @@ TEST(AutoplayCloser, MendsTheRoomThatKeepsTheShopShut) {
        A::kLink, 2},
       {"an unlinked room, no money", 29, linked + "," + room(13, "[-1,-1,-1,-1]"), A::kDismantle,
        2},
+      {"an unlinked entrance and room, no money", 29,
+       room(1, "[-1,-1,-1,-1]") + "," + room(7, "[-1,-1,-1,-1]"), A::kDismantle, 1},
       {"a lone entrance, money for a room", 90, room(1, "[-1,-1,-1,-1]"), A::kBuild, 0},
       {"a lone entrance, no money", 89, room(1, "[-1,-1,-1,-1]"), A::kNone, 0},
       {"a taken-down room is no room", 0, linked + "," + room(-1, "[-1,-1,-1,-1]"), A::kNone, -1},
@@ -371,6 +347,32 @@ TEST(AutoplayShrink, KeepsTheFewestStepsThatStillShowTheFault) {
       200, [&](const std::vector<size_t>& s) { return ++tries, has(s, 7) && has(s, 150); }, 6);
   EXPECT_LE(tries, 6);
   EXPECT_TRUE(has(partial, 7) && has(partial, 150));
+}
+
+// A runner that reports undefined behaviour: the report is passed on, and the run fails though
+// the game itself went on to its end.
+TEST_F(AutoplayTest, ARunnersSanitizerReportIsShownAndFailsTheRun) {
+  const std::string runner = tmp.write(
+      "reporting-runner.sh",
+      std::string("#!/bin/sh\n") +
+          "echo 'src/raid/raid_results.cpp:113:5: runtime error: signed integer overflow' >&2\n" +
+          "echo 'SUMMARY: UndefinedBehaviorSanitizer: undefined-behavior' >&2\n" + "exec '" +
+          VELMOR_RUN_BIN + "' \"$@\"\n");
+  std::filesystem::permissions(runner, std::filesystem::perms::owner_all);
+  const std::string out = tmp.file("report.txt");
+  const std::string cmd = "'" + std::string(VELMOR_AUTOPLAY_BIN) +
+                          "' --strategy idle --seeds 7 --max-days 1 --game-dir '" + tmp.path() +
+                          "' --runner '" + runner + "' --csv '" + tmp.file("idle.csv") + "' > '" +
+                          out + "' 2>&1";
+  EXPECT_EQ(exitCode(cmd), 3) << cmd;
+  const std::string said = readAll(out);
+  EXPECT_NE(said.find("raid_results.cpp:113:5: runtime error: signed integer overflow\n"),
+            std::string::npos)
+      << said;
+  EXPECT_NE(said.find("velmor-autoplay: seed 7: 1 sanitizer report(s) from the runner"),
+            std::string::npos)
+      << said;
+  EXPECT_NE(readAll(tmp.file("idle.csv")).find("runner_failed"), std::string::npos);
 }
 
 TEST(AutoplayPlot, OnePolylinePerGameAndSeriesInAWellFormedSvg) {

@@ -45,6 +45,9 @@ std::string constructionAnswer(const TGameView& v, const TRoomFix& fix) {
     if (fix.action == A::kDismantle) return "撤去する";
     return "増築する";
   }
+  // A screen begun on another floor (by a random player) is left for the construction menu.
+  if (static_cast<size_t>(v.json()["dungeon"]["floor"].number()) != fix.floor)
+    return backLabel(v);
   const std::optional<TRoomView> room = roomOf(v, fix.floor, fix.room);
   if (state == "room_kind") return fix.action == A::kBuild ? kSmallRoom : "戻る";
   if (state == "room_position" && fix.action == A::kBuild && room) {
@@ -73,6 +76,8 @@ bool shopShut(const TGameView& v) {
 TRoomFix roomFix(const TGameView& v) {
   using A = TRoomFix::TAction;
   const int64_t money = v.hero("money");
+  // Linking mends any shut room; without the money, taking one down; a lone entrance last.
+  std::optional<TRoomFix> dismantle, build;
   for (size_t f = 0; f < 3; ++f) {
     const std::vector<TRoomView> rooms = v.rooms(f);
     for (const TRoomView& r : rooms) {
@@ -88,15 +93,21 @@ TRoomFix roomFix(const TGameView& v) {
       const bool entrance = f == 0 && r.slot == 0;
       if (money >= kCorridorPrice && fix.partner >= 0) {
         fix.action = A::kLink;
-      } else if (!entrance) {
-        fix.action = A::kDismantle;
-      } else if (money >= kSmallRoomPrice + kCorridorPrice && rooms.size() == 1 &&
-                 v.json()["stock"]["room_builds"].at(0).number() > 0) {
-        fix.action = A::kBuild;
+        return fix;
       }
-      return fix;
+      if (!entrance && !dismantle) {
+        dismantle = fix;
+        dismantle->action = A::kDismantle;
+      }
+      if (entrance && rooms.size() == 1 && money >= kSmallRoomPrice + kCorridorPrice &&
+          v.json()["stock"]["room_builds"].at(0).number() > 0) {
+        build = fix;
+        build->action = A::kBuild;
+      }
     }
   }
+  if (dismantle) return *dismantle;
+  if (build) return *build;
   return {};
 }
 

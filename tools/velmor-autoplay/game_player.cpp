@@ -224,14 +224,15 @@ class TGameRun {
     send("close");
     runner_.finish();
     end_.how = how;
-    if (!runner_.problem().empty()) {
+    // The watchdog's own kill of a hung runner stays a hang.
+    if (!runner_.problem().empty() && how != "hang") {
       // A game that hides a sanitizer report or a crash is no game result.
       for (const std::string& line : runner_.sanitizerLines()) std::cerr << line << "\n";
       std::cerr << "velmor-autoplay: seed " << end_.seed << ": " << runner_.problem() << "\n";
       end_.how = "runner_failed";
     }
     end_.day = last_.valid() ? last_.hero("day") : 0;
-    if (faultOutcome(how) && last_.valid()) end_.state = last_.stateName();
+    if (faultOutcome(end_.how) && last_.valid()) end_.state = last_.stateName();
     return end_;
   }
 

@@ -17,8 +17,18 @@ bool loadGameTables(const std::string& game_dir) {
   return true;
 }
 
+namespace {
+std::mutex& converterMutex() {
+  static std::mutex m;
+  return m;
+}
+}  // namespace
+
 template <class R>
 std::string nameOf(const R& record) {
+  // The text layer keeps one converter a direction for the single-threaded game: the games of
+  // --jobs take turns with it, whatever the table.
+  std::lock_guard<std::mutex> lock(converterMutex());
   return toUtf8(record.name);
 }
 

@@ -81,11 +81,9 @@ int TRunnerChild::finish() {
   pid_ = -1;
   if (pid <= 0 || ::waitpid(pid, &status, 0) != pid) return -1;
   scanStderrFile();
-  if (WIFSIGNALED(status)) {
+  if (WIFSIGNALED(status))
     problem_ = "the runner was killed by signal " + std::to_string(WTERMSIG(status)) + " (" +
                strsignal(WTERMSIG(status)) + ")";
-    return 128 + WTERMSIG(status);
-  }
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 

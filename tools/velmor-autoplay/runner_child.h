@@ -28,7 +28,7 @@ class TRunnerChild {
   bool readLine(std::string& line);
   // Stops it at once (from any thread), for a runner that no longer answers.
   void kill();
-  // Closes its input and waits for it; its exit code, 128 + the signal when a signal ended it.
+  // Closes its input and waits for it; its exit code, -1 when it did not exit.
   int finish();
   // After finish: what went wrong beyond the game (a sanitizer report, a crash), else empty;
   // the report's lines are in sanitizerLines().

@@ -1,10 +1,10 @@
 #pragma once
 // Every loader of the game and the tools fed damaged inputs from one seed: packs, the nine
 // tables, scene files (decoded, and played through the interpreter), saves, the runner's
-// script lines, and files of every size and kind (sparse, FIFO, folder, link). A loader may refuse anything; it must not crash, hang or take
-// memory beyond its format, and what it accepts must hold up (an accepted save writes back as
-// read, an accepted table passes the range checks). The sanitizer build turns any memory
-// fault into a failure.
+// script lines, and files of every size and kind (sparse, FIFO, folder, link). A loader may refuse
+// anything; it must not crash, hang or take memory beyond its format, and what it accepts must hold
+// up (an accepted save writes back as read, an accepted table passes the range checks). The
+// sanitizer build turns any memory fault into a failure.
 #include <cstdint>
 #include <string>
 #include <vector>

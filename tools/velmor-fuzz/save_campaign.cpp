@@ -169,8 +169,7 @@ class TSaveCampaign {
     }
     fs::remove_all(w.folder, ec);
     // A long campaign says how it stands now and then, so a run cut short still has numbers.
-    if (r_.cases % 250 == 0)
-      std::fprintf(stderr, "%s\n", saveCampaignSummary(r_, o_.seed).c_str());
+    if (r_.cases % 250 == 0) std::fprintf(stderr, "%s\n", saveCampaignSummary(r_, o_.seed).c_str());
   }
 
   const TSaveCampaignOptions& o_;

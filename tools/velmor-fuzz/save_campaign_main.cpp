@@ -15,7 +15,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: velmor-fuzz saves [--seed N] [--cases N] [--jobs N] [--timeout S] [--runner BIN]\n"
-    "                         [--data DIR] [--dir FOLDER] SAVE...\n";
+    "                         [--data DIR] [--dir FOLDER] [--as-is] SAVE...\n";
 
 fs::path selfFolder() {
   std::error_code ec;
@@ -40,6 +40,10 @@ int saveCampaignCommand(int argc, char** argv) {
     const std::string a = argv[i];
     if (a.rfind("--", 0) != 0) {
       o.saves.push_back(a);
+      continue;
+    }
+    if (a == "--as-is") {  // play the saves unmutated: a failed mutant played again
+      o.identity = true;
       continue;
     }
     if (i + 1 >= argc) return std::fprintf(stderr, "%s", kUsage), 2;

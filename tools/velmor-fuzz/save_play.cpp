@@ -61,6 +61,11 @@ class TSaveRun {
       fail("no month settled after " + std::to_string(kMaxWaits) + " waits, at " + state_);
     runner_.send("close");
     const int code = runner_.finish();
+    // A report on the runner's stderr (when the sanitizers write there) or a crash.
+    if (!runner_.problem().empty()) {
+      result_.failure = runner_.problem() + (result_.failure.empty() ? "" : "; " + result_.failure);
+      result_.outcome.clear();
+    }
     if (result_.failure.empty() && code != 0)
       fail("velmor-run exited with " + std::to_string(code) + " after " + state_);
     return result_;

@@ -6,7 +6,10 @@
 #include "platform/json_writer.h"
 #include "platform/runner_hooks.h"
 #include "raid/raid_dump.h"
+#include "platform/look_setting.h"
 #include "scene/adv_dump.h"
+#include "screens/bill_lines.h"
+#include "state/game_state.h"
 #include "state/day_vars.h"
 #include "state/state_json.h"
 
@@ -30,6 +33,19 @@ void writeDayTotals(TJsonWriter& j) {
   j.endObject();
 }
 
+// What the enhanced status panel announces of the coming month, as the panel computes it.
+void writeBill(TJsonWriter& j) {
+  const TMonthCharges c = monthCharges();
+  j.beginObject();
+  j.field("days_left", daysUntilSettlement(hero.day));
+  j.field("repayment", c.repayment);
+  j.field("tax", c.tax);
+  j.field("feed", c.feed);
+  j.field("total", c.total);
+  j.field("short_of_money", billLines(c, hero.day, hero.money).short_of_money ? 1 : 0);
+  j.endObject();
+}
+
 }  // namespace
 
 void registerGameDumpSections() {
@@ -42,4 +58,6 @@ void registerGameDumpSections() {
   // Only during the shop day, so the town's dumps stay as they were.
   registerDumpSection("day", writeDayTotals, shopDayRuns);
   registerRaidDump();
+  // Only in the enhanced look, which shows it; the classic dumps stay as they were.
+  registerDumpSection("month_bill", writeBill, [] { return !classicLook(); });
 }

@@ -7,6 +7,7 @@
 #include "dungeon/floor_model.h"
 #include "dungeon/room_contents.h"
 #include "dungeon/room_placement.h"
+#include "flow/construction/construction_costs.h"
 #include "flow/construction/construction_rules.h"
 #include "flow/construction/construction_screen.h"
 #include "flow/construction/construction_states.h"
@@ -55,7 +56,8 @@ TStep stateRoomPosition(TFlowContext& c) {
   constexpr S self = S::kRoomPosition;
   int32_t cell = -1;
   const int32_t kind = c.construction.placing_kind;
-  const TMapPickRequest pick{buildSitePrompt(), kModePickBuildSite, -1, [kind](int32_t at) {
+  const TMapPickRequest pick{buildSitePromptWithPrice(kind), kModePickBuildSite, -1,
+                             [kind](int32_t at) {
                                previewRoom(back_picture, base_picture, at, kind);
                              }};
   if (!waitMapPick(pick, cell)) return goTo(self);
@@ -70,7 +72,8 @@ TStep stateRoomPosition(TFlowContext& c) {
 TStep stateCorridorFirst(TFlowContext& c) {
   constexpr S self = S::kCorridorFirst;
   int32_t cell = -1;
-  if (!waitMapPick({corridorFirstPrompt(), kModePickCorridorRoom, c.construction.corridor_room},
+  if (!waitMapPick({corridorPromptWithPrice(corridorFirstPrompt()), kModePickCorridorRoom,
+                    c.construction.corridor_room},
                    cell))
     return goTo(self);
   if (afterMapPick(cell, self) != self) return goTo(S::kConstructionMenu);
@@ -90,7 +93,8 @@ TStep stateCorridorFirst(TFlowContext& c) {
 TStep stateCorridorSecond(TFlowContext& c) {
   constexpr S self = S::kCorridorSecond;
   int32_t cell = -1;
-  if (!waitMapPick({corridorSecondPrompt(), kModePickCorridorRoom, c.construction.corridor_room},
+  if (!waitMapPick({corridorPromptWithPrice(corridorSecondPrompt()), kModePickCorridorRoom,
+                    c.construction.corridor_room},
                    cell))
     return goTo(self);
   if (afterMapPick(cell, self) != self) {

@@ -6,6 +6,7 @@
 #include "dungeon/floor_cells.h"
 #include "dungeon/floor_map.h"
 #include "dungeon/floor_model.h"
+#include "dungeon/site_preview.h"
 #include "flow/flow_screen.h"
 #include "gfx/layout.h"
 #include "gfx/present.h"
@@ -13,6 +14,7 @@
 #include "input/hit_rect.h"
 #include "input/wait_state.h"
 #include "input/waits.h"
+#include "platform/look_setting.h"
 #include "screens/catalog_list.h"
 #include "screens/dungeon_screen.h"
 #include "screens/menu_screen.h"
@@ -53,6 +55,7 @@ bool waitMapPick(const TMapPickRequest& pick, int32_t& cell) {
   drawBuildHeader(back_picture);
   const std::array<std::string, 1> lines{pick.prompt};
   drawDungeonMessage(back_picture, lines, 0, -1);
+  if (pick.mode == kModePickBuildSite && !classicLook()) drawPlacementGrid(back_picture);
   presentPicture(back_picture);
   enterCellRects();
   std::vector<std::string> labels(kFloorCells);

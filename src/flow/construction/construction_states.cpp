@@ -1,4 +1,5 @@
 // The construction menu over the floor map, its floor switch and the hero's equipment.
+#include "flow/construction/construction_costs.h"
 #include "flow/construction/construction_states.h"
 
 #include <string>
@@ -39,7 +40,7 @@ TStep stateConstructionEnter(TFlowContext&) {
 
 TStep stateConstructionMenu(TFlowContext& c) {
   constexpr S self = S::kConstructionMenu;
-  showBuildMenuWithLines(constructionLabels(), 6, constructionLines());
+  showBuildMenuWithLines(constructionLabels(), 6, constructionHoverLines());
   int32_t choice = -1;
   if (!waitBuildMenu(constructionLabels(), 6, kModeConstructionMenu, choice)) return goTo(self);
   switch (choice) {

@@ -10,6 +10,10 @@
 // the pointer), CP932.
 const std::vector<std::string>& dayMenuLabels();
 const std::vector<std::string>& dayMenuLines();
+// The enhanced look's lines: each with what the entry costs (SP, 円) and does under it.
+const std::vector<std::string>& dayMenuCostLines();
+// The lines of the look in force.
+const std::vector<std::string>& dayMenuHoverLines();
 // "＞ロスカル\rおいおい、スタミナ切れだ・・・"
 std::string staminaOutText();
 

@@ -8,6 +8,8 @@
 #include "input/waits.h"
 #include "platform/files.h"
 #include "platform/game_folders.h"
+#include "platform/look_setting.h"
+#include "screens/slot_screen.h"
 #include "screens/menu_screen.h"
 #include "screens/slot_screen.h"
 #include "state/save_slots.h"
@@ -19,6 +21,8 @@ TStep stateSave(TFlowContext&) {
   if (!WaitChoice(kModePlainMenu)) return goTo(TMainState::kSave);
 
   const TSlotStep step = saveStep(saveFolder(), slotPicked(click_result, choice_index));
+  // The enhanced look shows the slot as it now holds the save, under the message saying so.
+  if (step.outcome == TSlotOutcome::kDone && !classicLook()) drawSlotScreen(back_picture);
   if (!step.message.empty() && !messageWait(step.message)) return goTo(TMainState::kSave);
   return goTo(step.outcome == TSlotOutcome::kShowAgain ? TMainState::kSave : TMainState::kDayMenu);
 }

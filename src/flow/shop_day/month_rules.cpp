@@ -4,18 +4,6 @@
 #include "state/game_state.h"
 #include "text/cp932.h"
 
-int64_t debtRepayment(int32_t anger) { return int64_t{anger} / 10 * 5 + 5; }
-
-TMonthCharges monthCharges() {
-  TMonthCharges c;
-  c.repayment = debtRepayment(hero.anger);
-  c.tax = hut.tax;
-  c.feed = feedTotal();
-  c.total = int64_t{c.feed} + c.repayment + c.tax;
-  c.remaining = int64_t{hero.money} - c.total;
-  return c;
-}
-
 std::string monthText(const TMonthCharges& c, int32_t money_before) {
   const std::string sum =
       c.remaining >= 0 ? std::to_string(c.remaining) + sj("円") : sj("借金返済失敗・・・");

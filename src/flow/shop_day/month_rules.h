@@ -3,20 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "state/month_bill.h"
 #include "state/state_records.h"
-
-// The debt repayment grows by 5 円 with every 10 points of anger: (anger div 10) x 5 + 5.
-int64_t debtRepayment(int32_t anger);
-
-// What the month charges and what the money comes to afterwards (it may be negative).
-struct TMonthCharges {
-  int64_t repayment = 0;
-  int32_t tax = 0;
-  int32_t feed = 0;
-  int64_t total = 0;
-  int64_t remaining = 0;
-};
-TMonthCharges monthCharges();
 
 // The settlement's text (CP932): the money before, the three charges, and what remains or
 // "借金返済失敗・・・" when it does not reach.

@@ -28,7 +28,6 @@
 namespace {
 
 constexpr int32_t kVisitsPerDay = 2;
-constexpr int32_t kDaysPerMonth = 5;
 
 TShopDaySnapshot takeSnapshot() { return {hero, stock, dungeon, hut, visitor_table}; }
 
