@@ -47,6 +47,7 @@ void TPicture::setPixel(int32_t x, int32_t y, TColor c) {
 void TPicture::fill(TRect r, TColor c) {
   r = clipTo(r, width_, height_);
   if (r.width() <= 0 || r.height() <= 0) return;
+  if (r == TRect{0, 0, width_, height_}) allPixelsWillBeReplaced();
   const size_t bytes = static_cast<size_t>(r.width()) * 3;
   // The first row pixel by pixel, the others copied from it: fills run on every frame.
   uint8_t* first = rowSpan(r.top, r.left, r.right) + r.left * 3;
@@ -82,6 +83,7 @@ void TPicture::copyRect(TRect to, const TPicture& src, TRect from) {
     const int32_t left = std::max(clip.left, -dx), right = std::min(clip.right, src.width() - dx);
     const int32_t top = std::max(clip.top, -dy), bottom = std::min(clip.bottom, src.height() - dy);
     if (left >= right) return;
+    if (left == 0 && top == 0 && right == width_ && bottom == height_) allPixelsWillBeReplaced();
     for (int32_t y = top; y < bottom; ++y)
       std::memcpy(rowSpan(y, left, right) + left * 3, src.row(y + dy) + (left + dx) * 3,
                   static_cast<size_t>(right - left) * 3);

@@ -118,6 +118,8 @@ class TPicture {
 
  private:
   void allRowsWillChange() { frameRowsWillChange(pixels_.data(), 0, height_); }
+  // Before a write that covers every pixel: a watcher may take the pixels instead of a copy.
+  void allPixelsWillBeReplaced() { frameWillBeReplaced(pixels_); }
 
   int32_t width_ = 0, height_ = 0;
   std::vector<uint8_t> pixels_;  // rows top to bottom, each R, G, B per pixel

@@ -1,14 +1,28 @@
 #include "gfx/text_draw.h"
 
 #include "gfx/blend.h"
+#include "gfx/blend_rect.h"
 #include "gfx/text_edge.h"
 #include "gfx/text_layout.h"
+#include "gfx/text_paint.h"
 #include "text/cp932.h"
 
 void bm_textDraw(const std::string& text, TRect rect, TPicture& picture, TFont& font,
                  TLineStart start) {
   keepTextVisible(font);
   if (text.empty()) return;
+  const TRect landing = overlayRect(rect, picture);
+  if (const auto runs = laidTextPaint(text, rect, font, start, landing, false)) {
+    paintText(*runs, picture, rect.left, rect.top, font.color, font.color);
+    return;
+  }
+  if (rect.width() > 0 && rect.height() > 0 && landing == rect) {
+    // Unscaled, the white-keyed copy sets exactly the ink.
+    const TTextScratch ink = layoutText(text, rect, font, start, TScratchParts::InkOnly);
+    paintLabels(ink.ink, ink.width, ink.height, picture, rect.left, rect.top, font.color,
+                font.color);
+    return;
+  }
   const TTextScratch scratch = layoutText(text, rect, font, start);
   bm_blendDraw(scratch.picture, picture, rect, true, 100);
 }
@@ -17,7 +31,13 @@ void bm_edgeTextDraw(const std::string& text, TRect rect, TPicture& picture, TFo
                      TColor edge) {
   keepTextVisible(font);
   if (text.empty()) return;
-  const TTextScratch scratch = layoutText(text, rect, font);
+  if (const auto runs = laidTextPaint(text, rect, font, TLineStart::AfterBlank,
+                                      overlayRect(rect, picture), true)) {
+    paintText(*runs, picture, rect.left, rect.top, font.color, edge);
+    return;
+  }
+  const TTextScratch scratch = layoutText(text, rect, font, TLineStart::AfterBlank,
+                                          TScratchParts::InkOnly);
   edgeBlendDraw(scratch, picture, rect, font.color, edge);
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "gfx/blend_rect.h"
+#include "gfx/text_paint.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ uint64_t word(const uint8_t* p) {
 
 // The ink map as laid on: nearest-pixel scaled to w x h like the picture.
 std::vector<uint8_t> scaledInk(const TTextScratch& scratch, int32_t w, int32_t h) {
-  const int32_t sw = scratch.picture.width(), sh = scratch.picture.height();
+  const int32_t sw = scratch.inkWidth(), sh = scratch.inkHeight();
   if (sw == w && sh == h) return scratch.ink;
   std::vector<uint8_t> out(static_cast<size_t>(w) * static_cast<size_t>(h));
   for (int32_t y = 0; y < h; ++y) {
@@ -33,51 +34,43 @@ std::vector<uint8_t> scaledInk(const TTextScratch& scratch, int32_t w, int32_t h
 
 }  // namespace
 
+std::vector<uint8_t> edgeLabels(const TTextScratch& scratch, int32_t w, int32_t h,
+                                bool white_differs) {
+  std::vector<uint8_t> labels = scaledInk(scratch, w, h);
+  if (!white_differs) return labels;
+  // The border rows and columns never take the edge. A row's edges are written once the row
+  // is done, as 2, which the ink tests of the row below mask off (they keep bit 0 only).
+  std::vector<uint8_t> edged(static_cast<size_t>(w), 0);
+  for (int32_t i = 1; i + 1 < h; ++i) {
+    const size_t at = static_cast<size_t>(i) * w;
+    uint8_t* here = labels.data() + at;
+    // Left, right, up-left and down-right: the outline leans to one diagonal. The flags are
+    // 0 or 1 a byte, so eight pixels go at once in a 64-bit word. The row above already has
+    // its edge labels (2), so only bit 0 of it is read as ink.
+    const uint8_t* up = here - w;
+    const uint8_t* down = here + w;
+    int32_t j = 1;
+    for (; j + 9 <= w; j += 8) {
+      const uint64_t v =
+          ~word(here + j) & kOnes &
+          (word(here + j - 1) | word(here + j + 1) | word(up + j - 1) | word(down + j + 1));
+      std::memcpy(&edged[static_cast<size_t>(j)], &v, 8);
+    }
+    for (; j + 1 < w; ++j)
+      edged[j] = (here[j] ^ 1) & (here[j - 1] | here[j + 1] | up[j - 1] | down[j + 1]);
+    for (j = 1; j + 1 < w; ++j) here[j] = static_cast<uint8_t>(here[j] | edged[j] << 1);
+  }
+  return labels;
+}
+
 void edgeBlendDraw(const TTextScratch& scratch, TPicture& target, TRect rect, TColor ink,
                    TColor edge) {
   rect = overlayRect(rect, target);
   const int64_t w64 = static_cast<int64_t>(rect.right) - rect.left;
   const int64_t h64 = static_cast<int64_t>(rect.bottom) - rect.top;
-  if (w64 <= 0 || h64 <= 0 || w64 > INT32_MAX || h64 > INT32_MAX || scratch.picture.empty()) return;
+  if (w64 <= 0 || h64 <= 0 || w64 > INT32_MAX || h64 > INT32_MAX || scratch.ink.empty()) return;
   const int32_t w = static_cast<int32_t>(w64), h = static_cast<int32_t>(h64);
-  const std::vector<uint8_t> is_ink = scaledInk(scratch, w, h);
-  // The scratch holds white and ink only. Ink never differs from itself, so only white pixels
-  // can take the edge, and only when no channel of the ink is 255.
   const bool white_differs = ink.r != 255 && ink.g != 255 && ink.b != 255;
-  std::vector<uint8_t> edged(static_cast<size_t>(w), 0);
-  const int32_t i0 = std::max(0, -rect.top), j0 = std::max(0, -rect.left);
-  for (int32_t i = i0; i < h; ++i) {
-    const size_t at = static_cast<size_t>(i) * w;
-    const uint8_t* here = is_ink.data() + at;
-    if (i == h - 1) {
-      std::fill(edged.begin(), edged.end(), 0);  // the bottom border row
-    } else if (white_differs && i > 0) {
-      // Left, right, up-left and down-right: the outline leans to one diagonal. The flags are
-      // 0 or 1 a byte, so eight pixels go at once in a 64-bit word.
-      const uint8_t* up = here - w;
-      const uint8_t* down = here + w;
-      int32_t j = 1;
-      for (; j + 9 <= w; j += 8) {
-        const uint64_t v =
-            ~word(here + j) & kOnes &
-            (word(here + j - 1) | word(here + j + 1) | word(up + j - 1) | word(down + j + 1));
-        std::memcpy(&edged[static_cast<size_t>(j)], &v, 8);
-      }
-      for (; j + 1 < w; ++j)
-        edged[j] = (here[j] ^ 1) & (here[j - 1] | here[j + 1] | up[j - 1] | down[j + 1]);
-    }
-    uint8_t* d = target.row(rect.top + i);
-    for (int32_t j = j0; j < w; ++j) {
-      if (j + 8 <= w && (word(here + j) | word(&edged[static_cast<size_t>(j)])) == 0) {
-        j += 7;  // nothing to draw in these eight
-        continue;
-      }
-      if (!(here[j] | edged[j])) continue;
-      const TColor c = here[j] ? ink : edge;
-      uint8_t* t = d + static_cast<size_t>(rect.left + j) * 3;
-      t[0] = c.r;
-      t[1] = c.g;
-      t[2] = c.b;
-    }
-  }
+  paintLabels(edgeLabels(scratch, w, h, white_differs), w, h, target, rect.left, rect.top, ink,
+              edge);
 }

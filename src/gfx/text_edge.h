@@ -1,6 +1,9 @@
 #pragma once
 // The outlined variant of laying text onto a picture: a white-keyed copy at 100 per cent in
 // which every pixel beside the text's ink gets the edge colour.
+#include <cstdint>
+#include <vector>
+
 #include "gfx/picture.h"
 #include "gfx/text_layout.h"
 
@@ -10,3 +13,8 @@
 // down-right of it, is ink, gets the edge colour.
 void edgeBlendDraw(const TTextScratch& scratch, TPicture& target, TRect rect, TColor ink,
                    TColor edge);
+
+// The labels (text_paint.h) of the scratch laid on a w x h rect: ink, edge or nothing. Only
+// white can take the edge, and only when white_differs: no channel of the ink is 255.
+std::vector<uint8_t> edgeLabels(const TTextScratch& scratch, int32_t w, int32_t h,
+                                bool white_differs);

@@ -19,6 +19,18 @@ int32_t lineAdvance(const TFont& font) {
 
 std::string lead(TLineStart start) { return start == TLineStart::AfterBlank ? " " : ""; }
 
+// drawMask's marks in the ink map alone.
+void markMask(std::vector<uint8_t>& ink, int32_t w, int32_t h, int32_t x, int32_t y,
+              const TTextMask& mask) {
+  const int32_t x0 = std::max(x, 0), x1 = std::min(x + mask.width, w);
+  const int32_t y0 = std::max(y, 0), y1 = std::min(y + mask.height, h);
+  for (int32_t py = y0; py < y1; ++py) {
+    const uint8_t* from = mask.ink.data() + static_cast<size_t>(py - y) * mask.width;
+    uint8_t* to = ink.data() + static_cast<size_t>(py) * w;
+    for (int32_t px = x0; px < x1; ++px) to[px] |= from[px - x] != 0;
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> textLines(const std::string& text) {
@@ -76,17 +88,25 @@ std::string textShownIn(const std::string& text, TRect rect, const TFont& font,
 }
 
 TTextScratch layoutText(const std::string& text, TRect rect, const TFont& font,
-                        TLineStart start_at) {
+                        TLineStart start_at, TScratchParts parts) {
   TTextScratch out;
+  out.width = std::max(rect.width(), 0);
+  out.height = std::max(rect.height(), 0);
+  out.ink.assign(static_cast<size_t>(out.width) * static_cast<size_t>(out.height), 0);
+  const std::vector<TPlacedLine> lines = placeLines(text, rect, font, start_at);
+  if (parts == TScratchParts::InkOnly) {
+    for (const TPlacedLine& line : lines) markMask(out.ink, out.width, out.height, 0, line.y,
+                                                   *lineMask(font, line.text));
+    return out;
+  }
   TPicture& scratch = out.picture;
   scratch.setSize(rect.width(), rect.height());
   scratch.font = font;
   scratch.fill({0, 0, scratch.width(), scratch.height()}, kWhite);
-  out.ink.assign(static_cast<size_t>(scratch.width()) * static_cast<size_t>(scratch.height()), 0);
   // Small fonts are ordinary text on the white ground, large ones filled glyph outlines
   // without a ground; with binary glyphs both leave ink of the font colour on white, and
   // differ only in their line spacing.
-  for (const TPlacedLine& line : placeLines(text, rect, font, start_at))
+  for (const TPlacedLine& line : lines)
     drawMask(scratch, 0, line.y, *lineMask(font, line.text), font.color, &out.ink);
   return out;
 }

@@ -10,8 +10,11 @@
 // The lines on white, and where their ink lies: the picture holds only white and the font
 // colour, which is never white.
 struct TTextScratch {
-  TPicture picture;
+  TPicture picture;          // empty when only the ink was asked for
   std::vector<uint8_t> ink;  // width * height, 1 where a line's ink lies
+  int32_t width = 0, height = 0;  // of the ink map when there is no picture
+  int32_t inkWidth() const { return picture.empty() ? width : picture.width(); }
+  int32_t inkHeight() const { return picture.empty() ? height : picture.height(); }
 };
 
 // Turns a pure white font colour into (250,250,250) on the font itself: white is the
@@ -26,8 +29,12 @@ enum class TLineStart { AfterBlank, AtEdge };
 // Lines start at y = 5, each prefixed with a blank unless told to start at the edge. A line is
 // drawn only while its y lies above the scratch height less the font size; fonts below 19
 // points advance by size + 5, larger ones by the height of "Ｏ" + 10.
+// Without the picture when only the ink map is needed (it is all that laying a text on unscaled
+// or outlined reads).
+enum class TScratchParts { PictureAndInk, InkOnly };
 TTextScratch layoutText(const std::string& text, TRect rect, const TFont& font,
-                        TLineStart start = TLineStart::AfterBlank);
+                        TLineStart start = TLineStart::AfterBlank,
+                        TScratchParts parts = TScratchParts::PictureAndInk);
 
 // How far right of the rect's left edge the ink of one line reaches as the layout draws it
 // (after its blank), the outline of the outlined text included; 0 for a line without ink.

@@ -30,3 +30,7 @@ void saveWatchedRows(int32_t first, int32_t last) {
 void saveWatchedSpan(int32_t row, size_t first, size_t last) {
   if (frame_watcher != nullptr) frame_watcher->saveSpan(row, first, last);
 }
+
+void giveWatchedPixels(std::vector<uint8_t>& pixels) {
+  if (frame_watcher != nullptr) frame_watcher->takePixels(pixels);
+}

@@ -43,6 +43,22 @@ TEST(PresentedFrame, EveryWriteAfterAPresentLeavesThePresentedFrameKept) {
          p->fill({0, 3, 12, 9}, {4, 4, 4});
          p->row(3)[0] = 0;
        }},
+      // A write over every pixel hands the presented pixels to the window instead of a copy.
+      {"whole copyRect", [&](auto& p) {
+         p->copyRect({0, 0, 12, 9}, other, {0, 0, 12, 9});
+         EXPECT_EQ(p->bytes(), other.bytes());
+       }},
+      {"whole fill", [](auto& p) {
+         p->fill({-3, -3, 20, 20}, {7, 7, 7});
+         EXPECT_EQ(p->bytes(), std::vector<uint8_t>(12 * 9 * 3, 7));
+       }},
+      {"runs, then a whole copyRect", [&](auto& p) {
+         p->fill({1, 3, 3, 4}, {1, 1, 1});
+         p->fill({0, 5, 12, 7}, {2, 2, 2});
+         p->copyRect({0, 0, 12, 9}, other, {0, 0, 12, 9});
+         EXPECT_EQ(p->bytes(), other.bytes());
+         p->fill({0, 0, 12, 9}, {3, 3, 3});
+       }},
       {"copy assignment", [&](auto& p) { *p = other; }},
       {"move assignment", [&](auto& p) { *p = pattern(12, 9, 90); }},
       {"resize", [](auto& p) { p->setSize(30, 30); }},

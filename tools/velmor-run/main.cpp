@@ -1,5 +1,6 @@
 // velmor-run: the real game on the headless backend, driven by an input script.
 //   velmor-run --script FILE|- [--game-dir DIR]
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -31,6 +32,11 @@ int usage(const std::string& why) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A game redraws and frees whole pictures (1.4 MB each) many thousand times. Kept in the
+  // heap, a freed buffer serves the next one; handed back to the system, every page of the
+  // next would fault in and be cleared again.
+  mallopt(M_MMAP_THRESHOLD, 64 << 20);
+  mallopt(M_TRIM_THRESHOLD, 256 << 20);
   ignoreFileSizeSignal();  // a file-size limit fails a write, never the process
   std::string script_path, game_dir;
   for (int i = 1; i < argc; ++i) {

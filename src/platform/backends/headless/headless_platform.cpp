@@ -103,6 +103,24 @@ void THeadlessPlatform::saveRows(int32_t first, int32_t last) {
     saveSpan(y, 0, stride);
 }
 
+void THeadlessPlatform::takePixels(std::vector<uint8_t>& pixels) {
+  if (source_ == nullptr) return;
+  if (pixels.data() != source_ || pixels.size() != frame_.size()) {
+    completeFrame();
+    return;
+  }
+  // The presented pixels become the kept frame as they are. The bytes saved already changed
+  // since in the picture: theirs go back first (the picture is overwritten next anyway).
+  const size_t stride = static_cast<size_t>(frame_w_) * 3;
+  for (size_t y = 0; y < static_cast<size_t>(frame_h_); ++y)
+    if (saved_from_[y] != saved_to_[y])
+      std::memcpy(pixels.data() + y * stride + saved_from_[y],
+                  frame_.data() + y * stride + saved_from_[y], saved_to_[y] - saved_from_[y]);
+  frame_.swap(pixels);
+  source_ = nullptr;
+  unwatchFrame(this);
+}
+
 void THeadlessPlatform::rowComplete() {
   if (++rows_saved_ < frame_h_) return;
   source_ = nullptr;

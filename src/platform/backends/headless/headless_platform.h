@@ -98,6 +98,7 @@ class THeadlessPlatform : public TPlatform, private TFrameWatcher {
   bool nextEvent(TPlatformEvent& ev);
   void saveRows(int32_t first, int32_t last) override;
   void saveSpan(int32_t row, size_t first, size_t last) override;
+  void takePixels(std::vector<uint8_t>& pixels) override;
   void watchTaken() override { completeFrame(); }
   void rowComplete();
   // Takes every row not saved yet from the presented pixels and ends the watch.
