@@ -5,11 +5,10 @@
 
 #include "gfx/layout.h"
 #include "gfx/text_draw.h"
+#include "gfx/tint.h"
 #include "text/cp932.h"
 
 namespace {
-constexpr TColor kBoxGround{24, 20, 28};
-constexpr TColor kBoxEdge{150, 120, 70};
 constexpr TColor kGaugeGround{70, 70, 70};
 constexpr TColor kEnemyRed{220, 40, 40};
 constexpr TColor kLossRed{255, 60, 60};
@@ -17,10 +16,7 @@ constexpr TColor kLightText{250, 250, 250};
 }  // namespace
 
 void drawEnemyStatus(TPicture& picture, const TMonsterData& monster) {
-  picture.fill(kBattleEnemyBox, kBoxEdge);
-  picture.fill({kBattleEnemyBox.left + 1, kBattleEnemyBox.top + 1, kBattleEnemyBox.right - 1,
-                kBattleEnemyBox.bottom - 1},
-               kBoxGround);
+  fillFramed(picture, kBattleEnemyBox, kPanelFrame, kPanelDark);
   TFont font;
   font.size = 12;
   font.color = kLightText;

@@ -26,6 +26,7 @@
 #include "input/mode_hooks.h"
 #include "input/substitute_handlers.h"
 #include "input/wait_state.h"
+#include "input/wait_pace.h"
 #include "input/waits.h"
 #include "platform/data_files.h"
 #include "platform/files.h"
@@ -76,6 +77,7 @@ class TBattleScreen {
 
   THeroBattleResult run() {
     const THandlerScope handlers(Tdmb_click::pair());
+    const TPaceScope pace(TPaceKind::Battle);
     const THoverPanelScope hover;
     const TBattlePublish publish(state_);
     const THeroStatus hero_before = hero;
@@ -196,6 +198,12 @@ class TBattleScreen {
       const bool held = state_.command == kActionAttack && state_.monster_action == kActionGuard;
       if (!playEffectStrip(held ? kMiss : kBurst)) return false;
       if (!showDamage(turn.result)) return false;
+    }
+    // The enhanced gauge already stands where the blow leaves the monster, as the text says.
+    if (!classicLook() && turn.result >= 0) {
+      TMonsterData after = state_.monster;
+      after.hp -= turn.result;
+      drawEnemyStatus(back_picture, after);
     }
     if (!messageWait(turn.text)) return false;
     end_ = applyHeroTurn(hero, state_.monster, turn.result, state_.sp_start);

@@ -8,6 +8,7 @@
 #include "gfx/layout.h"
 #include "gfx/pack_picture.h"
 #include "gfx/text_draw.h"
+#include "gfx/tint.h"
 #include "platform/data_files.h"
 #include "platform/files.h"
 #include "platform/look_setting.h"
@@ -50,16 +51,7 @@ std::string panelMonsterText(const TMonsterData& m) {
          orderWord(m.order) + "\r\r";
 }
 
-constexpr TColor kContentsEdge{170, 135, 80};
-
 void drawClassicContents(TPicture& picture, int32_t slot);
-
-void drawFrame(TPicture& picture, TRect r, TColor c) {
-  picture.fill({r.left, r.top, r.right, r.top + 1}, c);
-  picture.fill({r.left, r.bottom - 1, r.right, r.bottom}, c);
-  picture.fill({r.left, r.top, r.left + 1, r.bottom}, c);
-  picture.fill({r.right - 1, r.top, r.right, r.bottom}, c);
-}
 
 TFont contentsFont() {
   TFont f;
@@ -116,14 +108,14 @@ void drawRoomContents(TPicture& picture, int32_t slot) {
     // map around it, and marks the room it shows.
     // An empty room has nothing to show: it stays on the map, framed.
     const TRect room = roomScreenRect(slot);
-    if (room.width() > 0) drawFrame(picture, room, kContentsEdge);
+    if (room.width() > 0) drawFrame(picture, room, kPanelFrame);
     if (slot < 0 || slot >= kRoomsPerFloor || roomContentsBlocks(currentRoom(slot)).empty())
       return;
     TPicture scratch = picture;
     drawClassicContents(scratch, slot);
     const TRect at = contentsPlaceBeside(room);
     picture.copyRect(at, scratch, kRoomContentsArea);
-    drawFrame(picture, at, kContentsEdge);
+    drawFrame(picture, at, kPanelFrame);
     return;
   }
   drawClassicContents(picture, slot);

@@ -11,4 +11,8 @@ struct TFlowContext {
   TExcursionContext excursion;
   TShopDayContext shop_day;
   TConstructionContext construction;
+  // The day the autosave was last written for, so that a return to the day's status within
+  // the day writes nothing; and whether the player was told that an autosave failed.
+  int32_t autosaved_day = -1;
+  bool autosave_failure_told = false;
 };

@@ -4,9 +4,15 @@
 #include "gfx/present.h"
 #include "gfx/text_draw.h"
 #include "input/waits.h"
+#include "platform/player_settings.h"
 
 void bm_typeText(const std::string& text, TPicture& picture, TRect rect, int32_t delay,
                  TLineStart start) {
+  if (playerSettings().text_at_once) {
+    bm_textDraw(text, rect, picture, picture.font, start);
+    presentPicture(picture);
+    return;
+  }
   size_t shown = 0;
   while (shown < text.size()) {
     // Never half a two-byte character: the step is the whole character at the next position.

@@ -60,6 +60,8 @@ inline constexpr TRect kRoomKindText{140, 277, 410, 493};
 
 // The title screen's two buttons.
 inline constexpr std::array<TRect, 2> kTitleButtons{{{130, 476, 290, 516}, {470, 476, 630, 516}}};
+// The enhanced look's hint of the options key, in the title's bottom right corner.
+inline constexpr TRect kTitleOptionsHint{640, 590, 790, 612};
 
 // The slot screen: the grey panel and the three slot boxes, which are also their hit
 // rectangles.
@@ -69,6 +71,15 @@ inline constexpr std::array<TRect, 3> kSlotBoxes{{
     {140, 233, 652, 307},
     {140, 327, 652, 400},
 }};
+
+// The autosave's box under the slot panel, on the continue screen only, when there is one.
+inline constexpr TRect kAutosavePanel{130, 420, 662, 466};
+inline constexpr TRect kAutosaveBox{140, 426, 652, 460};
+
+// The options screen over whatever the window shows: its panel and twelve rows.
+inline constexpr TRect kOptionsPanel{196, 30, 596, 586};
+inline constexpr int32_t kOptionsFirstRow = 74;
+inline constexpr int32_t kOptionsRowStep = 40;
 
 // The dungeon screens: the floor map, panel D under it, the side column and the header box.
 inline constexpr TRect kFloorMapArea{15, 15, 525, 525};
@@ -115,8 +126,8 @@ inline constexpr TRect kBattleHpGauge{90, 460, 520, 470};
 inline constexpr TRect kBattleSpGauge{90, 477, 520, 487};
 // The enhanced look's enemy box above the battle window, and the hero's losses beside his HP.
 inline constexpr TRect kBattleEnemyBox{100, 56, 510, 96};
-inline constexpr TRect kBattleEnemyName{108, 60, 502, 78};
-inline constexpr TRect kBattleEnemyHpGauge{108, 81, 502, 90};
+inline constexpr TRect kBattleEnemyName{108, 58, 502, 78};
+inline constexpr TRect kBattleEnemyHpGauge{108, 83, 502, 91};
 inline constexpr int32_t kBattleHeroLossX = 440;
 inline constexpr int32_t kBattleHeroLossY = 428;
 
@@ -149,6 +160,9 @@ inline constexpr TRect kRaidMessageText{75, 360, 465, 410};
 inline constexpr TRect kRaidLogPanel{72, 358, 468, 409};
 inline constexpr TRect kRaidLogText{78, 360, 464, 409};
 inline constexpr TRect kRaidMapBand{0, 0, 520, 20};  // copied back with the map while walking
+// The enhanced look's lines in the grey under the panels: the hurry gesture, and the speed.
+inline constexpr TRect kRaidHintLine{20, 598, 520, 616};
+inline constexpr TRect kRaidSpeedLine{547, 598, 772, 616};
 inline constexpr int32_t kRaidFigureW = 25;
 inline constexpr int32_t kRaidFigureH = 40;
 // The walking figure stands on its cell: one cell wide, 40 pixels high.

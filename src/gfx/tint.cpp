@@ -32,3 +32,15 @@ void drawGridLines(TPicture& picture, TRect area, int32_t step_x, int32_t step_y
   for (int32_t y = area.top; y < area.bottom; y += step_y)
     tintRect(picture, {area.left, y, area.right, y + 1}, c, percent);
 }
+
+void drawFrame(TPicture& picture, TRect r, TColor edge) {
+  picture.fill({r.left, r.top, r.right, r.top + 1}, edge);
+  picture.fill({r.left, r.bottom - 1, r.right, r.bottom}, edge);
+  picture.fill({r.left, r.top, r.left + 1, r.bottom}, edge);
+  picture.fill({r.right - 1, r.top, r.right, r.bottom}, edge);
+}
+
+void fillFramed(TPicture& picture, TRect r, TColor edge, TColor ground) {
+  picture.fill(r, ground);
+  drawFrame(picture, r, edge);
+}

@@ -1,13 +1,16 @@
 #include "input/waits.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "gfx/present.h"
 #include "gfx/screen.h"
 #include "input/handlers.h"
 #include "input/hit_rect.h"
+#include "input/key_actions.h"
 #include "input/input_modes.h"
 #include "input/sound_end_hook.h"
+#include "input/wait_pace.h"
 #include "input/wait_state.h"
 #include "platform/platform.h"
 #include "sound/tnoty.h"
@@ -24,6 +27,8 @@ namespace {
 // Events handed out so far. Only they run code inside a wait, so a pass that handled none
 // left back_picture as it was.
 uint64_t events_handled = 0;
+// Every millisecond given to freezeTime so far.
+uint64_t frozen_ms = 0;
 
 std::function<void(int32_t)>& soundEndedHandler() {
   static std::function<void(int32_t)> h;
@@ -67,13 +72,24 @@ void processMessages() {
   while (platform().pollEvent(ev)) {
     ++events_handled;
     switch (ev.kind) {
+      case TPlatformEvent::Kind::MouseDown:
+        if (ev.button == TMouseButton::Right) setHurryButton(true);
+        break;
+      case TPlatformEvent::Kind::KeyDown:
+        keyPressed(ev.key);
+        break;
+      case TPlatformEvent::Kind::KeyUp:
+        keyReleased(ev.key);
+        break;
       case TPlatformEvent::Kind::MouseUp: {
+        if (ev.button == TMouseButton::Right) setHurryButton(false);
         // Taken afresh per event: a handler may swap the pair.
         const TMouseHandlers pair = currentHandlers();
         if (pair.up) pair.up(ev.button, ev.x, ev.y);
         break;
       }
       case TPlatformEvent::Kind::MouseMove: {
+        pointerMoved();
         const TMouseHandlers pair = currentHandlers();
         if (pair.move) pair.move(true, ev.x, ev.y);
         break;
@@ -99,16 +115,27 @@ void processMessages() {
 
 bool WaitTime(int32_t ms) {
   wait_skipped = false;
-  const int64_t deadline = static_cast<int64_t>(platform().nowMs()) + ms;
-  while (static_cast<int64_t>(platform().nowMs()) < deadline && !wait_skipped && running) {
+  // The game's time runs paceFactor() times as fast as the clock, and the factor may change
+  // while the wait runs (the hurry key); at 1x this is the plain deadline.
+  int64_t passed = 0;
+  uint64_t last = platform().nowMs();
+  uint64_t frozen_seen = frozen_ms;
+  while (passed < ms && !wait_skipped && running) {
     processMessages();
     platform().sleepMs(10);
+    const uint64_t now = platform().nowMs();
+    const auto frozen = static_cast<int64_t>(frozen_ms - frozen_seen);
+    passed += std::max<int64_t>(0, static_cast<int64_t>(now - last) - frozen) * paceFactor();
+    last = now;
+    frozen_seen = frozen_ms;
   }
   if (!running) return false;
   return !wait_skipped;
 }
 
 void SkipWait() { wait_skipped = true; }
+
+void freezeTime(uint64_t ms) { frozen_ms += ms; }
 
 uint64_t eventsHandled() { return events_handled; }
 

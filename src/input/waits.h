@@ -28,6 +28,9 @@ uint64_t eventsHandled();
 // True when the whole time passed; false when cut short by SkipWait or the program stopped.
 bool WaitTime(int32_t ms);
 void SkipWait();
+// Time that must not count for the running waits: the options screen adds how long it was
+// open, so the screen under it goes on exactly where it stood.
+void freezeTime(uint64_t ms);
 // Waits in an input mode (a TInputMode) until a handler records the answer. False when the
 // program stopped.
 bool WaitChoice(int32_t mode);

@@ -46,6 +46,17 @@ class TAudio {
   // a closed voice gives 0 for both.
   virtual int64_t position(int32_t voice) const = 0;
   virtual int64_t length(int32_t voice) const = 0;
+
+  // The loudness of the music and of every effect, 0 (silent) to 100 (the clips as made).
+  virtual void setVolumes(int32_t music_percent, int32_t effect_percent) {
+    music_volume_ = music_percent;
+    effect_volume_ = effect_percent;
+  }
+  int32_t musicVolume() const { return music_volume_; }
+  int32_t effectVolume() const { return effect_volume_; }
+
+ private:
+  int32_t music_volume_ = 100, effect_volume_ = 100;
 };
 
 // The installed audio. With none installed, a silent one stands in, so code that plays sounds

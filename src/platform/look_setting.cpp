@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
-#include "platform/settings.h"
+#include <cstdlib>
+
+#include "platform/player_settings.h"
 
 namespace {
 std::optional<bool>& chosenLook() {
@@ -22,7 +24,11 @@ bool classicLookFrom(const std::optional<std::string>& value) {
 
 bool classicLook() {
   std::optional<bool>& classic = chosenLook();
-  if (!classic) classic = classicLookFrom(readSetting("classic"));
+  // The variable wins; else the settings file as the player's settings read it.
+  if (!classic) {
+    const char* env = std::getenv("VELMOR_CLASSIC");
+    classic = env ? classicLookFrom(std::string(env)) : playerSettings().classic;
+  }
   return *classic;
 }
 

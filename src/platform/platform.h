@@ -14,11 +14,15 @@ struct TPlatformEvent {
     Close,       // the player closed the window
     SoundEnded,  // a sound channel finished a play (channel = the audio layer's handle)
     Raise,       // a second copy asked us to come to the front
+    MouseDown,   // button pressed at (x, y); only holding matters (the hurry), never a choice
+    KeyDown,     // key pressed (key = its name, as "Return", "Escape", "M", "1", "Up")
+    KeyUp,       // key released
   };
   Kind kind = Kind::MouseMove;
   TMouseButton button = TMouseButton::Left;
   int32_t x = 0, y = 0;
   int32_t channel = -1;
+  std::string key;  // KeyDown and KeyUp; not carried by events pushed through the SDL queue
 };
 
 class TPlatform {
@@ -62,6 +66,10 @@ class TPlatform {
   virtual uint64_t clockSeed() = 0;
 
   virtual bool headless() const = 0;
+
+  // The options screen's window settings, applied at once. Headless: nothing to do.
+  virtual void setFullScreen(bool) {}
+  virtual void setWindowScale(int32_t) {}
 };
 
 // The installed backend. Installed once by the program entry (game, runner, tests).

@@ -22,7 +22,8 @@ const char* buttonName(TMouseButton b) {
 
 bool isInput(const TPlatformEvent& ev) {
   using K = TPlatformEvent::Kind;
-  return ev.kind == K::MouseMove || ev.kind == K::MouseUp || ev.kind == K::Close;
+  return ev.kind == K::MouseMove || ev.kind == K::MouseUp || ev.kind == K::Close ||
+         ev.kind == K::KeyDown || ev.kind == K::KeyUp || ev.kind == K::MouseDown;
 }
 
 }  // namespace
@@ -41,6 +42,15 @@ std::vector<std::string> batchCommands(const std::vector<TPlatformEvent>& batch)
       out.push_back("click " + std::to_string(ev.x) + " " + std::to_string(ev.y) + " " +
                     buttonName(ev.button));
       move = nullptr;
+    } else if (ev.kind == K::MouseDown) {
+      // A button held (the hurry) changes the pace: the replay holds it at the same point.
+      out.push_back("press " + std::to_string(ev.x) + " " + std::to_string(ev.y) + " " +
+                    buttonName(ev.button));
+      move = nullptr;
+    } else if (ev.kind == K::KeyDown || ev.kind == K::KeyUp) {
+      if (move) out.push_back("move " + std::to_string(move->x) + " " + std::to_string(move->y));
+      move = nullptr;
+      out.push_back((ev.kind == K::KeyDown ? "key-down " : "key-up ") + ev.key);
     } else if (ev.kind == K::Close) {
       if (move) out.push_back("move " + std::to_string(move->x) + " " + std::to_string(move->y));
       out.push_back("close");
@@ -79,7 +89,8 @@ bool TSessionRecorder::pollEvent(TPlatformEvent& ev) {
   if (!inner_->pollEvent(ev)) return false;
   if (!closed_ && isInput(ev)) {
     batch_.push_back(ev);
-    if (ev.kind != TPlatformEvent::Kind::Close) {
+    if (ev.kind == TPlatformEvent::Kind::MouseMove || ev.kind == TPlatformEvent::Kind::MouseUp ||
+        ev.kind == TPlatformEvent::Kind::MouseDown) {
       pointer_known_ = true;
       pointer_x_ = ev.x;
       pointer_y_ = ev.y;

@@ -7,13 +7,15 @@
 
 #include "platform/files.h"
 
-namespace {
-
-std::string_view trim(std::string_view s) {
+std::string_view trimSetting(std::string_view s) {
   while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
   while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
   return s;
 }
+
+namespace {
+
+std::string_view trim(std::string_view s) { return trimSetting(s); }
 
 std::string upper(std::string s) {
   for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

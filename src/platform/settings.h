@@ -11,6 +11,8 @@
 // Keys and values of a settings file's text, spaces and quotes around values dropped. Lines
 // that are no `key = value` are skipped, and so are TOML's [sections].
 std::map<std::string, std::string> parseSettings(std::string_view text);
+// The text without the spaces around it, as keys and values are read.
+std::string_view trimSetting(std::string_view s);
 
 // A settings file is a few lines; anything larger is not one.
 inline constexpr uint64_t kSettingsFileLimit = 64 * 1024;

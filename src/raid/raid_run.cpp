@@ -4,7 +4,9 @@
 #include "gfx/screen.h"
 #include "input/handlers.h"
 #include "input/substitute_handlers.h"
+#include "input/wait_pace.h"
 #include "input/waits.h"
+#include "raid/raid_pace_hint.h"
 #include "raid/raid_screen.h"
 #include "raid/raid_snapshot.h"
 #include "raid/raid_steps.h"
@@ -13,6 +15,7 @@
 
 TRaidRunResult raidRun(const TPartyData& party) {
   const THandlerScope handlers(Tdf3_click::pair());
+  const TPaceScope pace(TPaceKind::Raid);
   // A raid cut off by the program stopping keeps nothing of what it had begun to settle.
   const TRaidSnapshot before = takeRaidSnapshot();
   TRaidProgress p;
@@ -23,7 +26,9 @@ TRaidRunResult raidRun(const TPartyData& party) {
   TRaidScreen screen;
   click_result = kModeRaidIdle;
   bool stopped = false;
+  TRaidPaceFlash flash;
   while (p.step < kStepFinished - 1) {
+    flash.update(base_picture, back_picture);
     const int32_t was = p.step;
     if (!raidStep(p, screen) || !running) {
       stopped = true;

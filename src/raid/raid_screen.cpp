@@ -10,6 +10,7 @@
 #include "gfx/present.h"
 #include "gfx/screen.h"
 #include "input/click_wait.h"
+#include "input/wait_pace.h"
 #include "input/waits.h"
 #include "platform/data_files.h"
 #include "platform/files.h"
@@ -71,6 +72,8 @@ bool turn(TFigure& figure, TRect at, int32_t first) {
   int32_t t = 0;
   for (int32_t i = 0; i < 6; ++i) {
     t = 1 - t;
+    // Shown results only: the last frame alone, which leaves the picture as the six would.
+    if (paceSkipsWalks() && i > 0 && i < 5) continue;
     figure.select(first + t);
     if (i == 0)
       restoreMap(false);
@@ -175,11 +178,14 @@ bool TRaidScreen::walk(const TRaidProgress& p) {
         restoreMap(true);
       else
         restoreUnder(drawn);
-      figure.lay(back_picture, at);
-      drawn = at;
-      presentPicture(back_picture);
-      WaitTime(kWalkFrameMs);
-      if (!running) return false;
+      // Shown results only: nothing is drawn on the way; the figure appears where it stops.
+      if (!paceSkipsWalks()) {
+        figure.lay(back_picture, at);
+        drawn = at;
+        presentPicture(back_picture);
+        WaitTime(kWalkFrameMs);
+        if (!running) return false;
+      }
       at = {at.left + dx, at.top + dy, at.right + dx, at.bottom + dy};
     }
   }

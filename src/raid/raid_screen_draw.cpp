@@ -1,5 +1,6 @@
 #include "raid/raid_screen_draw.h"
 
+
 #include <algorithm>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "gfx/text_layout.h"
 #include "platform/data_files.h"
 #include "platform/files.h"
+#include "raid/raid_pace_hint.h"
 #include "state/data_tables.h"
 #include "state/game_state.h"
 #include "text/cp932.h"
@@ -122,6 +124,7 @@ void drawRaidScreen(TPicture& picture, const TRaidState& s) {
   if (bm_picLoad(base_folder + kPicPartyPack, s.party.portrait, portrait) && !portrait.empty())
     picture.copyRect(kRaidPortrait, portrait, {0, 0, portrait.width(), portrait.height()});
   drawFloorMap(picture, currentFloor());
+  drawRaidHint(picture);
 }
 
 void drawRaidPanel(TPicture& back, int32_t floor, int32_t slot, const TRaidState& s) {

@@ -6,14 +6,10 @@
 #include "gfx/screen.h"
 #include "gfx/text_draw.h"
 #include "gfx/tint.h"
-#include "input/click_wait.h"
-#include "input/waits.h"
 #include "text/cp932.h"
 
 namespace {
 
-constexpr TColor kPanelGround{28, 24, 34};
-constexpr TColor kPanelEdge{170, 135, 80};
 constexpr TColor kPageText{240, 236, 222};
 constexpr TColor kFooterText{200, 190, 150};
 
@@ -115,10 +111,10 @@ void drawHelpPage(TPicture& picture, size_t page) {
   const std::vector<std::string>& pages = helpPages();
   if (page >= pages.size()) return;
   tintRect(picture, {0, 0, picture.width(), picture.height()}, kBlack, 60);
-  picture.fill(kHelpPanel, kPanelEdge);
-  picture.fill({kHelpPanel.left + 2, kHelpPanel.top + 2, kHelpPanel.right - 2,
-                kHelpPanel.bottom - 2},
-               kPanelGround);
+  fillFramed(picture, kHelpPanel, kPanelFrame, kPanelDark);
+  drawFrame(picture, {kHelpPanel.left + 1, kHelpPanel.top + 1, kHelpPanel.right - 1,
+                      kHelpPanel.bottom - 1},
+            kPanelFrame);
   const TTextBlock block = helpPageBlock(page);
   drawTextBlock(picture, block);
   TFont footer = block.font;
@@ -131,26 +127,11 @@ void drawHelpPage(TPicture& picture, size_t page) {
 }
 
 void drawHelpButton(TPicture& picture) {
-  picture.fill(kHelpButton, kPanelEdge);
-  picture.fill({kHelpButton.left + 1, kHelpButton.top + 1, kHelpButton.right - 1,
-                kHelpButton.bottom - 1},
-               kPanelGround);
+  fillFramed(picture, kHelpButton, kPanelFrame, kPanelDark);
   TFont font;
   font.size = 15;
   font.color = kPageText;
   bm_textDraw(sj("？"), {kHelpButton.left + 4, kHelpButton.top + 3, kHelpButton.right,
                           kHelpButton.bottom},
               picture, font);
-}
-
-bool showHelpPages() {
-  const TPicture under = back_picture;
-  for (size_t page = 0; page < helpPages().size(); ++page) {
-    back_picture = under;
-    drawHelpPage(back_picture, page);
-    if (!clickWait(back_picture, helpPages()[page])) return false;
-    if (choice_index == -1) break;  // a right click closes
-  }
-  back_picture = under;
-  return running;
 }

@@ -15,12 +15,8 @@ const std::vector<std::string>& helpPages();
 // A page's text as it is drawn, for the lint and the tests to measure.
 TTextBlock helpPageBlock(size_t page);
 
-// One page over a darkened screen, with its number and how to go on.
+// One page over a darkened screen, with its number and how to go on (help_overlay.h shows them).
 void drawHelpPage(TPicture& picture, size_t page);
 
 // The "？" button that opens the pages, drawn where the status panel leaves room.
 void drawHelpButton(TPicture& picture);
-
-// Shows the pages over back_picture, a click for the next page, a right click or the last
-// page's click to close; the picture is put back as it was. False when the program stopped.
-bool showHelpPages();

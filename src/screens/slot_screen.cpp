@@ -20,6 +20,15 @@ void drawSlotScreen(TPicture& picture, const std::string& base) {
   }
 }
 
+void drawAutosaveBox(TPicture& picture, const std::string& base) {
+  picture.fill(kAutosavePanel, TColor{192, 192, 192});
+  picture.fill(kAutosaveBox, kBlack);
+  TFont font;
+  font.size = 17;
+  font.color = kWhite;
+  bm_textDraw(autosaveText(base), kAutosaveBox, picture, font);
+}
+
 void drawSlotScreen(TPicture& picture) { drawSlotScreen(picture, saveFolder()); }
 
 std::array<TRect, kSlotCount> slotRects(const std::string& base, bool for_loading) {
@@ -38,4 +47,9 @@ int32_t slotPicked(int32_t click_result, int32_t choice_index) {
     if (choice_index >= 0 && choice_index < kSlotCount) return choice_index;
   }
   return kSlotNone;
+}
+
+int32_t loadPicked(int32_t click_result, int32_t choice_index) {
+  if (click_result == kClickChosen && choice_index == kAutosaveSlot) return kAutosaveSlot;
+  return slotPicked(click_result, choice_index);
 }

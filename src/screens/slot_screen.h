@@ -9,6 +9,8 @@
 
 // Slot files are read from base.
 void drawSlotScreen(TPicture& picture, const std::string& base);
+// The autosave's panel and box with its text, read from base.
+void drawAutosaveBox(TPicture& picture, const std::string& base);
 // The same from the save folder (saveFolder()).
 void drawSlotScreen(TPicture& picture);
 
@@ -19,3 +21,5 @@ std::array<TRect, kSlotCount> slotRects(const std::string& base, bool for_loadin
 
 // The slot a slot screen's WaitChoice gave (kSlotCancelled, kSlotNone or 0..2).
 int32_t slotPicked(int32_t click_result, int32_t choice_index);
+// The same on the continue screen, where entry 3 is the autosave (kAutosaveSlot).
+int32_t loadPicked(int32_t click_result, int32_t choice_index);

@@ -7,6 +7,7 @@
 #include "gfx/text_draw.h"
 #include "platform/data_files.h"
 #include "platform/files.h"
+#include "platform/look_setting.h"
 #include "text/cp932.h"
 
 namespace {
@@ -31,4 +32,10 @@ void drawTitleButtons(TPicture& picture) {
   font.color = kBlack;
   for (size_t i = 0; i < kTitleButtons.size(); ++i)
     bm_edgeTextDraw(titleLabels()[i], kTitleButtons[i], picture, font, kWhite);
+  // The enhanced look names the options key, so a new player finds the settings.
+  if (!classicLook()) {
+    font.size = 12;
+    font.color = TColor{250, 250, 250};  // pure white is the key colour
+    bm_textDraw(sj("Escキー：オプション"), kTitleOptionsHint, picture, font);
+  }
 }

@@ -6,16 +6,22 @@
 #include "gfx/pack_picture.h"
 #include "gfx/screen.h"
 #include "input/handlers.h"
+#include "input/key_actions.h"
 #include "input/waits.h"
 #include "input/window_handlers.h"
 #include "platform/data_files.h"
 #include "platform/files.h"
 #include "platform/game_folders.h"
+#include "platform/look_setting.h"
 #include "platform/platform.h"
+#include "platform/player_settings.h"
 #include "platform/random.h"
 #include "raid/raid_panel.h"
 #include "screens/catalog_list.h"
+#include "screens/help_overlay.h"
+#include "screens/options_overlay.h"
 #include "sound/tnoty.h"
+#include "sound/volumes.h"
 #include "state/data_tables.h"
 
 bool startup_complete = false;
@@ -45,13 +51,21 @@ bool FormCreate() {
   release_pending = false;
 
   running = true;
+  // Read now, so that what the file holds that the game cannot use is said at start-up.
+  playerSettings();
   back_picture = TPicture(kClientWidth, kClientHeight);
   base_picture = TPicture(kClientWidth, kClientHeight);
   if (!platform().createWindow(kWindowCaption, kWindowLeft, kWindowTop, kClientWidth,
                                kClientHeight))
     return false;
+  if (playerSettings().full_screen) platform().setFullScreen(true);
   setHandlers(windowHandlers());
   setCloseHandler(FormClose);
+  setOptionsOpener(openOptionsOverlay);
+  // The help pages belong to the enhanced look, as the "？" that opens them does.
+  setHelpOpener([] {
+    if (!classicLook()) openHelpOverlay();
+  });
   seedRandom(platform().clockSeed());
   fillCellBounds();
   const TBaseFolder base = findBaseFolder(currentFolder(), programFolder());
@@ -68,6 +82,7 @@ bool FormCreate() {
   raid_panel_picture = TPicture();
   bm_picLoad(pic3, 15, raid_panel_picture);
   sound_player = std::make_unique<Tnoty>();
+  applySoundSettings();
 
   startup_complete = true;
   return true;

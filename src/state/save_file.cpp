@@ -55,6 +55,9 @@ bool roomOk(const TRoom& room, int32_t f, int32_t s, const TKindLimits& kinds, s
     if (!on(room.left) || !on(room.top) || !on(room.right) || !on(room.bottom) ||
         room.left > room.right || room.top > room.bottom)
       return refuse(why, where + "rectangle off the grid");
+    // The corridors and the raids' routes are laid out from a rectangle of the room's size.
+    if (room.width != room.right - room.left + 1 || room.height != room.bottom - room.top + 1)
+      return refuse(why, where + "rectangle not of the room's width and height");
   }
   return true;
 }
@@ -143,6 +146,15 @@ bool loadImage(const std::vector<uint8_t>& bytes, std::string* why, std::vector<
 
 std::string saveSlotPath(const std::string& base, int32_t slot) {
   return base + "\\save" + std::to_string(slot) + ".dat";
+}
+
+std::string autosavePath(const std::string& base) { return base + "\\autosave.dat"; }
+
+bool writeAutosave(const std::string& base) {
+  std::string error;
+  if (writeFileAtomic(hostPath(autosavePath(base)), saveImage(), &error)) return true;
+  std::fprintf(stderr, "velmor: autosave failed: %s\n", error.c_str());
+  return false;
 }
 
 bool saveGame(const std::string& path) {

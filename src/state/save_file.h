@@ -41,6 +41,12 @@ bool loadImage(const std::vector<uint8_t>& bytes, std::string* why = nullptr,
 // Game path of slot 0..2: base + "\save" + n + ".dat".
 std::string saveSlotPath(const std::string& base, int32_t slot);
 
+// Game path of the autosave, written at the start of every day: base + "\autosave.dat".
+std::string autosavePath(const std::string& base);
+// Writes the live records to the autosave as saveGame would, but shows nothing: the caller
+// tells the player. False keeps the old file; the reason is on stderr.
+bool writeAutosave(const std::string& base);
+
 // Writes the live records to the file (game path), replacing it only when the whole image is
 // on disk. A failure shows a message box, keeps the old file and gives false.
 bool saveGame(const std::string& path);

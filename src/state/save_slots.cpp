@@ -15,16 +15,38 @@ std::string dateText(int32_t day) {
 namespace {
 
 // What the slot's file holds; its records when it is a save that passes the checks.
-TSlotFile readSlot(const std::string& base, int32_t slot, TSaveRecords& out) {
+TSlotFile readSaveFile(const std::string& path, TSaveRecords& out) {
   std::vector<uint8_t> bytes;
-  const std::string host = hostPath(saveSlotPath(base, slot));
+  const std::string host = hostPath(path);
   const TFileRead read = readFileBounded(host, kSaveSize, bytes);
   if (read == TFileRead::Missing) return TSlotFile::kEmpty;
   if (read != TFileRead::Ok || !parseSaveImage(bytes, out)) return TSlotFile::kBroken;
   return TSlotFile::kSaved;
 }
 
+TSlotFile readSlot(const std::string& base, int32_t slot, TSaveRecords& out) {
+  return readSaveFile(saveSlotPath(base, slot), out);
+}
+
+std::string savedText(const TSaveRecords& r) {
+  return dateText(r.hero.day) + "\r" + sj("ロスカルのレベル：") + std::to_string(r.hero.level);
+}
+
 }  // namespace
+
+TSlotFile autosaveFile(const std::string& base) {
+  TSaveRecords r;
+  return readSaveFile(autosavePath(base), r);
+}
+
+std::string autosaveText(const std::string& base) {
+  TSaveRecords r;
+  if (readSaveFile(autosavePath(base), r) != TSlotFile::kSaved)
+    return sj("オートセーブ：セーブデータが壊れています。");
+  // One line: the box is half a slot's height.
+  return sj("オートセーブ　") + dateText(r.hero.day) + sj("　ロスカルのレベル：") +
+         std::to_string(r.hero.level);
+}
 
 TSlotFile slotFile(const std::string& base, int32_t slot) {
   TSaveRecords r;
@@ -45,7 +67,7 @@ std::string slotText(const std::string& base, int32_t slot) {
     case TSlotFile::kSaved:
       break;
   }
-  return dateText(r.hero.day) + "\r" + sj("ロスカルのレベル：") + std::to_string(r.hero.level);
+  return savedText(r);
 }
 
 std::string slotDetailText(const std::string& base, int32_t slot) {
@@ -59,8 +81,10 @@ std::string slotDetailText(const std::string& base, int32_t slot) {
 
 TSlotStep continueStep(const std::string& base, int32_t picked) {
   if (picked == kSlotCancelled) return {TSlotOutcome::kCancelled, {}};
-  if (picked < 0 || picked >= kSlotCount) return {TSlotOutcome::kShowAgain, {}};
-  if (!loadGame(saveSlotPath(base, picked))) return {TSlotOutcome::kShowAgain, {}};
+  if (picked < 0 || picked > kAutosaveSlot) return {TSlotOutcome::kShowAgain, {}};
+  const std::string path =
+      picked == kAutosaveSlot ? autosavePath(base) : saveSlotPath(base, picked);
+  if (!loadGame(path)) return {TSlotOutcome::kShowAgain, {}};
   return {TSlotOutcome::kDone, {}};
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 
 inline constexpr int32_t kSlotCount = 3;
+// The autosave is offered for loading beside the three slots, as menu entry 3.
+inline constexpr int32_t kAutosaveSlot = 3;
 
 // "聖暦" year "年" month "月" day "日": six months of five days a year, day 0 is 聖暦920年1月1日.
 std::string dateText(int32_t day);
@@ -15,6 +17,11 @@ std::string dateText(int32_t day);
 // or a save that loads.
 enum class TSlotFile { kEmpty, kBroken, kSaved };
 TSlotFile slotFile(const std::string& base, int32_t slot);
+
+// The autosave's file, as slotFile tells a slot's.
+TSlotFile autosaveFile(const std::string& base);
+// Its box's text: "オートセーブ" and the date and level, or that it is broken.
+std::string autosaveText(const std::string& base);
 
 // True when the slot's file exists and passes the save checks.
 bool slotLoadable(const std::string& base, int32_t slot);

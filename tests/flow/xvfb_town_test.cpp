@@ -90,6 +90,8 @@ class XvfbTownTest : public RunFolderTest {
       if (chdir(x_dir_.c_str()) != 0) _exit(126);
       setenv("DISPLAY", server_.display().c_str(), 1);
       setenv("XDG_RUNTIME_DIR", x_dir_.c_str(), 1);
+      // Its own settings: none but what a test writes there.
+      setenv("XDG_CONFIG_HOME", (x_dir_ / "config").c_str(), 1);
       setenv("SDL_AUDIODRIVER", "dummy", 1);
       const int null_fd = open("/dev/null", O_WRONLY);
       dup2(null_fd, 1);
@@ -219,6 +221,81 @@ TEST_F(XvfbTownTest, TheSamePathClickedWithARealPointerGivesTheSameScreens) {
   ASSERT_TRUE(readWholeFile((x_dir_ / "save0.dat").string(), x_save));
   EXPECT_EQ(headless_save.size(), 6016u);
   EXPECT_EQ(headless_save, x_save);
+}
+
+// The options key under X: over the title menu and over a page of the prologue the options
+// open, a click turns the music down and writes it to the settings file, and the key again
+// closes them onto the very picture that was there, still waiting for the same click.
+TEST_F(XvfbTownTest, TheOptionsKeyOpensOverAMenuAndAScenePageAndPutsThemBack) {
+  std::filesystem::create_directories(x_dir_ / "config");
+  startGame();
+  TX11Probe probe(server_.display());
+  TXWindowImage screen(server_.display());
+  TX11WindowFacts window;
+  for (int i = 0; i < 400 && !probe.findByClass("TForm1", window); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  ASSERT_NE(window.id, 0u) << "no game window";
+  const auto grab = [&] {
+    std::vector<uint8_t> rgb;
+    screen.grab(window.id, 792, 616, rgb);
+    return rgb;
+  };
+  // The window's picture once it has stood still for two seconds (longer than the splash).
+  const auto settled = [&] {
+    std::vector<uint8_t> last = grab();
+    int still = 0;
+    for (int i = 0; i < 240 && still < 8; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(250));
+      std::vector<uint8_t> now = grab();
+      still = now == last && !now.empty() ? still + 1 : 0;
+      last = std::move(now);
+    }
+    return last;
+  };
+  const auto changedFrom = [&](const std::vector<uint8_t>& before) {
+    for (int i = 0; i < 100; ++i) {
+      if (grab() != before) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+  };
+  const auto at = [&](int32_t x, int32_t y) {
+    return std::to_string(window.x + x) + " " + std::to_string(window.y + y);
+  };
+  // The pointer rests off every button, so no hover changes the pictures compared.
+  xdotool("mousemove " + at(40, 40));
+  xdotool("windowfocus --sync " + std::to_string(window.id));
+
+  for (const char* where : {"title menu", "prologue page"}) {
+    SCOPED_TRACE(where);
+    const std::vector<uint8_t> before = settled();
+    ASSERT_FALSE(before.empty());
+    xdotool("key Escape");
+    ASSERT_TRUE(changedFrom(before)) << "the options did not open";
+    if (std::string(where) == "title menu") {
+      const std::vector<uint8_t> open = settled();
+      xdotool("mousemove " + at(396, 95) + " click 1");
+      ASSERT_TRUE(changedFrom(open));
+      std::string toml;
+      for (int i = 0; i < 40 && toml.find("music_volume = 90") == std::string::npos; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        toml = text("x/config/velmor/settings.toml");
+      }
+      EXPECT_NE(toml.find("music_volume = 90\n"), std::string::npos) << toml;
+      xdotool("mousemove " + at(40, 40));
+    }
+    xdotool("key Escape");
+    EXPECT_TRUE(settled() == before) << "the picture under the options came back changed";
+    if (std::string(where) == "title menu") {
+      // The menu still waits for its click: はじめから starts the prologue.
+      xdotool("mousemove " + at(200, 496) + " click 1");
+      ASSERT_TRUE(changedFrom(before));
+      xdotool("mousemove " + at(40, 40));
+    }
+  }
+  probe.sendDeleteWindow(window.id);
+  EXPECT_TRUE(gameEnded(20));
+  stopGame();
 }
 
 }  // namespace

@@ -22,6 +22,24 @@ TEST_F(WaitsTest, WaitTimeRunsItsWholeTimeOnTheVirtualClock) {
   EXPECT_EQ(hp->nowMs(), before);
 }
 
+// What a handler spends with the game's time frozen (the options screen) does not count: the
+// wait under it runs its whole time after it, as if it had never been away.
+TEST_F(WaitsTest, FrozenTimeDoesNotCountForTheRunningWait) {
+  setHandlers({[this](TMouseButton, int32_t, int32_t) {
+                 hp->sleepMs(5000);
+                 freezeTime(5000);
+               },
+               {}});
+  const uint64_t start = hp->nowMs();
+  hp->setSleepHook([&](uint32_t) {
+    if (hp->nowMs() == start + 300) release(1, 1);
+  });
+  EXPECT_TRUE(WaitTime(1000));
+  EXPECT_GE(hp->nowMs() - start, 6000u);
+  EXPECT_LT(hp->nowMs() - start, 6030u);
+  hp->setSleepHook({});
+}
+
 TEST_F(WaitsTest, SkipWaitFromAHandlerEndsTheWaitWithinOnePass) {
   setHandlers({[](TMouseButton, int32_t, int32_t) { SkipWait(); }, {}});
   uint64_t clicked_at = 0;

@@ -54,6 +54,7 @@ TEST_F(SaveRefusalTest, RefusesOutOfRangeReferencesAndKeepsTheLiveGame) {
       {"equipped", [](TSaveRecords& r) { r.hero.equipped = 20; }},
       {"equipped below -1", [](TSaveRecords& r) { r.hero.equipped = -2; }},
       {"room off the grid", [](TSaveRecords& r) { r.dungeon.rooms[0][0].right = 20; }},
+      {"room wider than its size", [](TSaveRecords& r) { r.dungeon.rooms[0][0].left = 0; }},
       {"empty slot with stairs", [](TSaveRecords& r) { r.dungeon.rooms[2][4].stairs = 1; }},
       {"order word", [](TSaveRecords& r) { r.hut.monsters[1].order = 5; }},
       {"roster picture", [](TSaveRecords& r) { r.hut.monsters[0].picture = 255; }},

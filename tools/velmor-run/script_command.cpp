@@ -57,8 +57,8 @@ TScriptParse parseScriptLine(std::string_view text, int32_t line) {
     if (!needArgs(1, 1)) return fail("seed takes one number");
     if (!number(w[1], c.seed)) return fail("bad number '" + std::string(w[1]) + "'");
     c.kind = TScriptCommand::Kind::Seed;
-  } else if (name == "move" || name == "click") {
-    const bool click = name == "click";
+  } else if (name == "move" || name == "click" || name == "press") {
+    const bool click = name == "click" || name == "press";
     if (!needArgs(2, click ? 3 : 2))
       return fail(std::string(name) + (click ? " takes X Y [left|right|middle]" : " takes X Y"));
     if (!number(w[1], c.x)) return fail("bad number '" + std::string(w[1]) + "'");
@@ -73,7 +73,9 @@ TScriptParse parseScriptLine(std::string_view text, int32_t line) {
       else
         return fail("bad button '" + std::string(w[3]) + "'");
     }
-    c.kind = click ? TScriptCommand::Kind::Click : TScriptCommand::Kind::Move;
+    c.kind = name == "press" ? TScriptCommand::Kind::Press
+             : click         ? TScriptCommand::Kind::Click
+                             : TScriptCommand::Kind::Move;
   } else if (name == "wait-input" || name == "close") {
     if (args != 0) return fail(std::string(name) + " takes nothing");
     c.kind = name == "close" ? TScriptCommand::Kind::Close : TScriptCommand::Kind::WaitInput;
@@ -88,6 +90,12 @@ TScriptParse parseScriptLine(std::string_view text, int32_t line) {
     c.kind = name == "shot"   ? TScriptCommand::Kind::Shot
              : name == "dump" ? TScriptCommand::Kind::Dump
                               : TScriptCommand::Kind::Save;
+  } else if (name == "key" || name == "key-down" || name == "key-up") {
+    c.key = std::string(rest(text, name));
+    if (c.key.empty()) return fail(std::string(name) + " takes a key's name");
+    c.kind = name == "key"        ? TScriptCommand::Kind::Key
+             : name == "key-down" ? TScriptCommand::Kind::KeyDown
+                                  : TScriptCommand::Kind::KeyUp;
   } else {
     return fail("unknown command '" + std::string(name) + "'");
   }

@@ -181,7 +181,9 @@ void TScriptRunner::pushMouse(TPlatformEvent::Kind kind, TMouseButton button, in
 
 void TScriptRunner::execute(const TScriptCommand& c, bool game_alive) {
   using K = TScriptCommand::Kind;
-  const bool needs_game = c.kind == K::Move || c.kind == K::Click || c.kind == K::WaitMs;
+  const bool needs_game = c.kind == K::Move || c.kind == K::Click || c.kind == K::Press ||
+                          c.kind == K::WaitMs ||
+                          c.kind == K::Key || c.kind == K::KeyDown || c.kind == K::KeyUp;
   if (needs_game && (!game_alive || !running)) fail(c.line, "the game has ended");
   block_line_ = c.line;
   switch (c.kind) {
@@ -194,11 +196,29 @@ void TScriptRunner::execute(const TScriptCommand& c, bool game_alive) {
       block_ = TBlock::Events;
       break;
     case K::Click:
+    case K::Press:
       platform_.setPointer(c.x, c.y);
       pushMouse(TPlatformEvent::Kind::MouseMove, TMouseButton::Left, c.x, c.y);
-      pushMouse(TPlatformEvent::Kind::MouseUp, c.button, c.x, c.y);
+      pushMouse(c.kind == K::Press ? TPlatformEvent::Kind::MouseDown : TPlatformEvent::Kind::MouseUp,
+                c.button, c.x, c.y);
       block_ = TBlock::Events;
       break;
+    case K::Key:
+    case K::KeyDown:
+    case K::KeyUp: {
+      TPlatformEvent ev;
+      ev.key = c.key;
+      if (c.kind != K::KeyUp) {
+        ev.kind = TPlatformEvent::Kind::KeyDown;
+        platform_.pushEvent(ev);
+      }
+      if (c.kind != K::KeyDown) {
+        ev.kind = TPlatformEvent::Kind::KeyUp;
+        platform_.pushEvent(ev);
+      }
+      block_ = TBlock::Events;
+      break;
+    }
     case K::WaitMs:
       block_until_ms_ = platform_.nowMs() + static_cast<uint64_t>(c.ms);
       block_ = TBlock::Until;

@@ -4,18 +4,24 @@
 #include <array>
 
 #include "flow/day/day_menu.h"
+#include "flow/flow_context.h"
 #include "flow/flow_screen.h"
 #include "fx/effects.h"
 #include "gfx/layout.h"
 #include "gfx/present.h"
 #include "gfx/screen.h"
 #include "input/waits.h"
+#include "platform/game_folders.h"
+#include "platform/platform.h"
 #include "platform/look_setting.h"
+#include "platform/player_settings.h"
+#include "screens/help_overlay.h"
 #include "screens/help_pages.h"
 #include "screens/menu_screen.h"
 #include "screens/screen_texts.h"
 #include "screens/status_panel.h"
 #include "state/game_state.h"
+#include "state/save_file.h"
 #include "text/cp932.h"
 
 namespace {
@@ -129,7 +135,22 @@ void setInformationLabels() {
   side_labels[8] = sj("戻る");
 }
 
-TStep stateDayStatus(TFlowContext&) {
+namespace {
+
+// Once a day, before anything of it is played. A failure is told once a run and never stops
+// the game: the three slots still save as they always did.
+void autosaveDay(TFlowContext& ctx) {
+  if (!playerSettings().autosave || ctx.autosaved_day == hero.day) return;
+  ctx.autosaved_day = hero.day;
+  if (writeAutosave(saveFolder()) || ctx.autosave_failure_told) return;
+  ctx.autosave_failure_told = true;
+  showMessage(sj("オートセーブできませんでした。\rゲームはこのまま続けられます。"));
+}
+
+}  // namespace
+
+TStep stateDayStatus(TFlowContext& ctx) {
+  autosaveDay(ctx);
   playMusic(0);
   drawMenuBackground(base_picture, 0, 0, kTownFrame);
   drawStatusPanel(base_picture);
@@ -154,7 +175,7 @@ TStep stateDayMenu(TFlowContext&) {
 
   const int32_t choice = menuChoice();
   if (choice == kHelpEntry && !classicLook()) {
-    showHelpPages();
+    openHelpOverlay();
     return goToAtOnce(TMainState::kDayMenu);
   }
   if (staminaRefuses(hero.sp, choice)) {

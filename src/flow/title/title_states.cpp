@@ -4,11 +4,14 @@
 #include <cstdio>
 
 #include "dungeon/grid_agreement.h"
+#include "flow/flow_context.h"
 #include "flow/flow_screen.h"
 #include "fx/effects.h"
 #include "gfx/layout.h"
 #include "gfx/present.h"
 #include "gfx/screen.h"
+#include "input/hit_rect.h"
+#include "input/wait_state.h"
 #include "input/waits.h"
 #include "platform/files.h"
 #include "platform/game_folders.h"
@@ -51,8 +54,9 @@ TStep stateTitleMenu(TFlowContext&) {
   }
 }
 
-TStep stateNewGame(TFlowContext&) {
+TStep stateNewGame(TFlowContext& ctx) {
   newGame();
+  ctx.autosaved_day = -1;  // another game: its first day is saved too
   return goTo(TMainState::kStoryCheck);
 }
 
@@ -66,15 +70,23 @@ void layOutStaleGrids(int32_t slot) {
     std::fprintf(stderr,
                  "velmor: %s: %d cells of the grids disagreed with the rooms; the grids were "
                  "laid out again from the rooms\n",
-                 hostPath(saveSlotPath(saveFolder(), slot)).c_str(), changed);
+                 hostPath(slot == kAutosaveSlot ? autosavePath(saveFolder())
+                                                : saveSlotPath(saveFolder(), slot))
+                     .c_str(), changed);
 }
 
 }  // namespace
 
-TStep stateContinue(TFlowContext&) {
+TStep stateContinue(TFlowContext& ctx) {
   showSlotScreen(slotRects(saveFolder(), true));
+  if (autosaveFile(saveFolder()) != TSlotFile::kEmpty) {
+    drawAutosaveBox(back_picture, saveFolder());
+    menu_rects[kAutosaveSlot] = {kAutosaveBox, 0};
+    setHitLabel(menu_rects.data(), kAutosaveSlot, autosaveText(saveFolder()));
+    presentPicture(back_picture);
+  }
   if (!WaitChoice(kModePlainMenu)) return goTo(TMainState::kContinue);
-  const int32_t picked = slotPicked(click_result, choice_index);
+  const int32_t picked = loadPicked(click_result, choice_index);
   switch (continueStep(saveFolder(), picked).outcome) {
     case TSlotOutcome::kCancelled:
       return goTo(TMainState::kTitleMenu);
@@ -84,5 +96,6 @@ TStep stateContinue(TFlowContext&) {
       break;
   }
   layOutStaleGrids(picked);
+  ctx.autosaved_day = -1;
   return goTo(TMainState::kStoryCheck);
 }

@@ -96,6 +96,10 @@ class TQuietStderr {
   int saved_ = -1;
 };
 
+int mixerVolume(int32_t percent) {
+  return std::clamp(percent, 0, 100) * MIX_MAX_VOLUME / 100;
+}
+
 class TSdlAudio : public TAudio {
  public:
   TSdlAudio() {
@@ -103,6 +107,12 @@ class TSdlAudio : public TAudio {
     channels_ = kFirstChannels;
     Mix_HookMusicFinished(onMusicFinished);
     Mix_ChannelFinished(onChannelFinished);
+  }
+
+  void setVolumes(int32_t music_percent, int32_t effect_percent) override {
+    TAudio::setVolumes(music_percent, effect_percent);
+    Mix_VolumeMusic(mixerVolume(music_percent));
+    Mix_Volume(-1, mixerVolume(effect_percent));
   }
 
   ~TSdlAudio() override {
@@ -186,6 +196,7 @@ class TSdlAudio : public TAudio {
       beginPlay(*v);
       g_music_owner.store(v);
       started = Mix_PlayMusic(v->music, 0) == 0;
+      Mix_VolumeMusic(mixerVolume(musicVolume()));  // some decoders take it only once playing
       if (!started) g_music_owner.store(nullptr);
     } else {
       cutPlay(*v);
@@ -266,6 +277,7 @@ class TSdlAudio : public TAudio {
     if (next_channel_ >= channels_) {
       channels_ = std::min(kMaxChannels, channels_ * 2);
       Mix_AllocateChannels(channels_);
+      Mix_Volume(-1, mixerVolume(effectVolume()));  // new channels start at full volume
     }
     return next_channel_++;
   }

@@ -68,6 +68,20 @@ bool translateSdlEvent(const SDL_Event& in, TPlatformEvent& out) {
       out.x = in.button.x;
       out.y = in.button.y;
       return true;
+    case SDL_MOUSEBUTTONDOWN:
+      out = {};
+      if (!buttonOf(in.button.button, out.button)) return false;
+      out.kind = TPlatformEvent::Kind::MouseDown;
+      out.x = in.button.x;
+      out.y = in.button.y;
+      return true;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      out = {};
+      if (in.type == SDL_KEYDOWN && in.key.repeat != 0) return false;  // held keys repeat
+      out.kind = in.type == SDL_KEYDOWN ? TPlatformEvent::Kind::KeyDown : TPlatformEvent::Kind::KeyUp;
+      out.key = SDL_GetKeyName(in.key.keysym.sym);
+      return !out.key.empty();
     case SDL_MOUSEMOTION:
       out = {};
       out.kind = TPlatformEvent::Kind::MouseMove;

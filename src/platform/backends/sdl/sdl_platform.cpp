@@ -244,3 +244,13 @@ bool TSdlPlatform::fullscreen() const {
 uint64_t TSdlPlatform::showCount() const { return s_->frame ? s_->frame->shows() : 0; }
 
 std::unique_ptr<TPlatform> makeSdlPlatform() { return std::make_unique<TSdlPlatform>(); }
+
+void TSdlPlatform::setFullScreen(bool full) {
+  if (s_->window != nullptr)
+    SDL_SetWindowFullscreen(s_->window, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void TSdlPlatform::setWindowScale(int32_t scale) {
+  if (s_->window == nullptr || scale < 1 || scale > 3) return;
+  SDL_SetWindowSize(s_->window, s_->client_w * scale, s_->client_h * scale);
+}

@@ -29,6 +29,8 @@ class TSdlPlatform : public TPlatform {
   void sleepMs(uint32_t ms) override;
   uint64_t clockSeed() override;
   bool headless() const override { return false; }
+  void setFullScreen(bool full) override;
+  void setWindowScale(int32_t scale) override;
 
   // Frames uploaded to the window's texture, and frames shown (uploads and the repaints after
   // the window was exposed). An unchanged frame adds to neither.
