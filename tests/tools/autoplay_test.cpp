@@ -400,40 +400,53 @@ TEST(AutoplayPlot, OnePolylinePerGameAndSeriesInAWellFormedSvg) {
 }  // namespace
 
 // The careful keeper's guard of the light stone: at stage 14 the witch (the guest whose turn-away
-// row is "お断りする") comes in only as the day's first visitor, and only while every room before
-// the stone's has a trap with uses to spare. A mistake here ends its games by losing the stone.
-TEST(AutoplayCareful, LetsTheWitchInOnlyToAFreshlyTrappedDungeon) {
+// row is "お断りする") comes in only as the day's first visitor, only while every room before the
+// stone's has a trap with uses to spare, and only while half of those rooms or more hold a monster
+// with a third of its HP: a found stone ends the game, and traps alone let her through to it.
+TEST(AutoplayCareful, LetsTheWitchInOnlyToAFreshlyTrappedAndGuardedDungeon) {
   struct TCase {
-    int stage, visits, first_room_uses;
+    int stage, visits, first_room_uses, first_hp, second_hp;  // a monster's HP of 90, -1 none
     size_t row;
   };
   const TCase cases[] = {
-      {14, 1, 8, 0},  // first visitor, trapped: in
-      {14, 2, 8, 1},  // the day's second visitor: away
-      {14, 1, 2, 1},  // a trap nearly spent: away
-      {14, 1, 0, 1},  // no trap at all: away
-      {8, 2, 0, 0},   // other stages: every guest in
+      {14, 1, 8, 60, 60, 0},  // first visitor, trapped and guarded: in
+      {14, 1, 8, -1, 30, 0},  // one of the two rooms guarded: in
+      {14, 2, 8, 60, 60, 1},  // the day's second visitor: away
+      {14, 1, 2, 60, 60, 1},  // a trap nearly spent: away
+      {14, 1, 0, 60, 60, 1},  // no trap at all: away
+      {14, 1, 8, 1, 1, 1},    // the monsters knocked out by the day before: away
+      {14, 1, 8, -1, -1, 1},  // no monster at all: away
+      {8, 2, 0, -1, -1, 0},   // other stages: every guest in
   };
   const std::unique_ptr<TStrategy> careful = makeStrategy("careful", VELMOR_GAME_DIR);
   ASSERT_TRUE(careful);
-  const auto room = [](int left, int trap, int uses) {
+  const auto room = [](int left, int trap, int uses, int monster) {
     return "{\"left\":" + std::to_string(left) +
            ",\"top\":2,\"width\":5,\"height\":5,\"trap\":" + std::to_string(trap) +
            ",\"trap_uses\":" + std::to_string(uses) +
-           ",\"box\":255,\"treasure\":255,\"monster\":255}";
+           ",\"box\":255,\"treasure\":255,\"monster\":" + std::to_string(monster) + "}";
+  };
+  const auto monster = [](int hp) {
+    return "{\"name\":\"m\",\"hp\":" + std::to_string(hp < 0 ? 90 : hp) +
+           ",\"hp_max\":90,\"size\":1}";
   };
   for (const TCase& c : cases) {
     const std::string dump =
         "{\"main_state_name\":\"next_visitor\",\"hero\":{\"stage\":" + std::to_string(c.stage) +
         "},\"day\":{\"visits_today\":" + std::to_string(c.visits) + "},\"dungeon\":{\"rooms\":[[" +
-        room(1, 255, 0) + "," + room(7, c.first_room_uses > 0 ? 3 : 255, c.first_room_uses) + "," +
-        room(13, 3, 8) + "," + room(13, 255, 0) + "]]},\"hut\":{\"count\":0}," +
+        room(1, 255, 0, 255) + "," +
+        room(7, c.first_room_uses > 0 ? 3 : 255, c.first_room_uses, c.first_hp < 0 ? 255 : 0) +
+        "," + room(13, 3, 8, c.second_hp < 0 ? 255 : 1) + "," + room(13, 255, 0, 255) +
+        "]]},\"hut\":{\"count\":2,\"capacity\":5,\"monsters\":[" + monster(c.first_hp) + "," +
+        monster(c.second_hp) + "],\"placed\":[" + (c.first_hp < 0 ? "0" : "1") + "," +
+        (c.second_hp < 0 ? "0" : "1") + "]}," +
         "\"input\":{\"kind\":\"scene_choice\",\"targets\":[" +
         "{\"rect\":[0,0,10,10],\"label\":\"　中に入れる\"}," +
         "{\"rect\":[0,10,10,20],\"label\":\"　お断りする（魔王様は喜ぶが、評判は落ちる）\"}]}}";
     const TGameView view(dump);
     ASSERT_TRUE(view.valid());
     EXPECT_EQ(careful->onChoice(view), c.row)
-        << "stage " << c.stage << ", visit " << c.visits << ", uses " << c.first_room_uses;
+        << "stage " << c.stage << ", visit " << c.visits << ", uses " << c.first_room_uses
+        << ", monsters' HP " << c.first_hp << " and " << c.second_hp;
   }
 }

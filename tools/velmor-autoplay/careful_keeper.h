@@ -48,10 +48,12 @@ class TCarefulStrategy : public TPlannedStrategy {
     // A monster's level: its blows thin the parties fastest.
     for (size_t i = 0; i < rows.size(); ++i)
       if (rows[i].label.find("打ち込み稽古") != std::string::npos) return i;
-    // The witch comes for the light stone: let her in only while the dungeon is fresh.
+    // The witch comes for the light stone, and a found stone ends the game even if her party
+    // falls after: let her in only as the day's first visitor, while every room before the
+    // stone's holds an armed trap and half of them or more a monster fit to fight.
     if (rows.size() == 2 && rows[1].label.find("お断りする") != std::string::npos &&
         v.hero("stage") == 14)
-      return v.visitsToday() <= 1 && roomsBeforeTheLastArmed(v) ? 0 : 1;
+      return v.visitsToday() <= 1 && roomsBeforeTheLastGuarded(v) ? 0 : 1;
     if (rows.empty() || rows.front().label.find("増築する") == std::string::npos) return 0;
     return v.hutCapacity() < kHutKept ? 0 : rows.size() - 1;
   }

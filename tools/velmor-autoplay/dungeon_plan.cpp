@@ -55,3 +55,18 @@ bool roomsBeforeTheLastArmed(const TGameView& view) {
     if (!armed(rooms[i])) return false;
   return true;
 }
+
+bool roomsBeforeTheLastGuarded(const TGameView& view) {
+  if (!roomsBeforeTheLastArmed(view)) return false;
+  const std::vector<TMonsterView> roster = view.roster();
+  const std::vector<TRoomView> rooms = view.rooms(0);
+  size_t before = 0, guarded = 0;
+  for (size_t i = 1; i + 1 < rooms.size(); ++i) {
+    ++before;
+    const int64_t slot = rooms[i].monster_slot;
+    if (slot < 0 || static_cast<size_t>(slot) >= roster.size()) continue;
+    const TMonsterView& m = roster[static_cast<size_t>(slot)];
+    if (m.hp * 3 >= m.hp_max) ++guarded;
+  }
+  return guarded * 2 >= before;
+}

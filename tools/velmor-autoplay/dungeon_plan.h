@@ -25,3 +25,6 @@ bool armed(const TRoomView& room);
 
 // Every room of floor 0 before the last is armed.
 bool roomsBeforeTheLastArmed(const TGameView& view);
+// Every room of floor 0 before the last is armed, and half of them or more hold a monster with a
+// third of its HP or more: traps alone let a party through to the last room often enough.
+bool roomsBeforeTheLastGuarded(const TGameView& view);
