@@ -59,9 +59,17 @@ void TRunnerChild::send(const std::string& line) {
 bool TRunnerChild::readLine(std::string& line) {
   line.clear();
   if (out_ == nullptr) return false;
-  int c;
-  while ((c = std::fgetc(out_)) != EOF && c != '\n') line.push_back(static_cast<char>(c));
-  return c != EOF || !line.empty();
+  // A dump is one long line: read it in chunks, not a locked call a character.
+  char chunk[1 << 16];
+  while (std::fgets(chunk, sizeof chunk, out_) != nullptr) {
+    const size_t n = std::strlen(chunk);
+    if (n > 0 && chunk[n - 1] == '\n') {
+      line.append(chunk, n - 1);
+      return true;
+    }
+    line.append(chunk, n);
+  }
+  return !line.empty();
 }
 
 void TRunnerChild::kill() {
