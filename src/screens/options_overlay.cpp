@@ -65,7 +65,7 @@ class TOptionsOverlay {
       const TRect box = rowRect(r);
       boxes[static_cast<size_t>(r)] = box;
       screen_.fill(box, kBlack);
-      bm_textDraw(optionRowText(playerSettings(), r), {box.left + 8, box.top + 6, box.right,
+      bm_textDraw(optionRowText(playerSettings(), r), {box.left + 8, box.top + 2, box.right,
                                                        box.bottom},
                   screen_, font);
     }
