@@ -21,8 +21,8 @@ std::function<void()>& helpOpener() {
   static std::function<void()> open;
   return open;
 }
-bool options_open = false;
-bool options_close_asked = false;
+bool overlay_open = false;
+bool overlay_close_asked = false;
 
 // The entry the arrows highlighted last (its index in the wait's hit table), -1 for none.
 int32_t key_highlight = -1;
@@ -104,15 +104,15 @@ namespace {
 // Opens one overlay over the wait in force; a key that opens one, pressed while one is open,
 // asks it to close instead.
 void openOverlay(const std::function<void()>& open) {
-  if (options_open) {
-    options_close_asked = true;
+  if (overlay_open) {
+    overlay_close_asked = true;
     return;
   }
   if (!open) return;
-  options_open = true;
-  options_close_asked = false;
+  overlay_open = true;
+  overlay_close_asked = false;
   open();
-  options_open = false;
+  overlay_open = false;
   key_highlight = -1;
 }
 
@@ -121,8 +121,8 @@ void openOverlay(const std::function<void()>& open) {
 void pointerMoved() { key_highlight = -1; }
 
 bool optionsCloseAsked() {
-  const bool asked = options_close_asked;
-  options_close_asked = false;
+  const bool asked = overlay_close_asked;
+  overlay_close_asked = false;
   return asked;
 }
 
