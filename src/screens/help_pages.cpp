@@ -64,25 +64,34 @@ constexpr std::array<const char*, 6> kPages{
     "命令：魔物の戦い方。10%は守りを固め、200%は守りを捨てて全力で打つ。",
 };
 
-// A CP932 byte is a column: a two-byte character is full width. Lines longer than the page
-// are broken between characters so that nothing is cut at the page's edge.
+// A CP932 byte is a column: a two-byte character is full width. A line longer than the page
+// breaks after its last 、 or 。 when that keeps at least half the line, else between
+// characters, so that nothing is cut at the page's edge and no line starts with a lone 。.
 constexpr size_t kPageColumns = 64;
+
+bool endsAClause(const std::string& ch) { return ch == sj("、") || ch == sj("。"); }
 
 std::string wrapped(const std::string& text) {
   std::string out, line;
+  size_t clause_end = 0;  // where in line the last clause ended, 0 for none
   for (size_t i = 0; i <= text.size(); ++i) {
     if (i == text.size() || text[i] == '\r') {
       out += line;
       if (i < text.size()) out += '\r';
       line.clear();
+      clause_end = 0;
       continue;
     }
     const size_t len = static_cast<size_t>(bm_charLen(text, static_cast<int32_t>(i) + 1));
     if (line.size() + len > kPageColumns) {
-      out += line + '\r';
-      line.clear();
+      const size_t at = clause_end * 2 >= kPageColumns ? clause_end : line.size();
+      out += line.substr(0, at) + '\r';
+      line.erase(0, at);
+      clause_end = 0;
     }
-    line += text.substr(i, len);
+    const std::string ch = text.substr(i, len);
+    line += ch;
+    if (endsAClause(ch)) clause_end = line.size();
     i += len - 1;
   }
   return out;
